@@ -1,0 +1,35 @@
+include(GoogleTest)
+
+# The private PostgreSQL cluster lives outside the build tree: its socket path must stay short,
+# and the server account must be able to reach it when the tests run as root.
+string(MD5 _korva_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_korva_build_hash}" 0 10 _korva_build_hash)
+execute_process(COMMAND id -u OUTPUT_VARIABLE _korva_uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(KORVA_TEST_PGHOST "/tmp/korva-pg-${_korva_uid}-${_korva_build_hash}")
+set(KORVA_TEST_PGPORT 5445)
+
+add_test(NAME pg_cluster_start
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/pg_cluster.sh start
+                 ${KORVA_TEST_PGHOST} ${KORVA_TEST_PGPORT} ${CMAKE_SOURCE_DIR}/db)
+set_tests_properties(pg_cluster_start PROPERTIES FIXTURES_SETUP pg)
+add_test(NAME pg_cluster_stop
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/pg_cluster.sh stop
+                 ${KORVA_TEST_PGHOST} ${KORVA_TEST_PGPORT})
+set_tests_properties(pg_cluster_stop PROPERTIES FIXTURES_CLEANUP pg)
+
+# korva_add_test(NAME SOURCES ... LIBS ... [DATABASE] [QT_OFFSCREEN])
+# DATABASE: the suite needs the private cluster (see tests/support/TestDatabase.h).
+function(korva_add_test name)
+    cmake_parse_arguments(ARG "DATABASE;QT_OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    set(_props "")
+    if(ARG_QT_OFFSCREEN)
+        list(APPEND _props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+    if(ARG_DATABASE)
+        list(APPEND _props FIXTURES_REQUIRED pg)
+        target_link_libraries(${name} PRIVATE testsupport)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${_props})
+endfunction()
