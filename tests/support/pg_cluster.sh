@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A private PostgreSQL cluster for the test suite, on a Unix socket only, with the template
-# database korva_template built from db/schema.sql and the seed. Usage:
-#   pg_cluster.sh start SOCKET_DIR PORT DB_DIR
+# A private PostgreSQL cluster on a Unix socket only, holding one database built from
+# db/schema.sql and the seed. Usage:
+#   pg_cluster.sh start SOCKET_DIR PORT DB_DIR [NAME]   a new cluster (the tests' template database)
+#   pg_cluster.sh ensure SOCKET_DIR PORT DB_DIR [NAME]  keep an existing cluster, start it if needed
 #   pg_cluster.sh stop SOCKET_DIR PORT
 set -euo pipefail
 cmd=$1 dir=$2 port=$3
@@ -18,26 +19,44 @@ stop_cluster() {
     fi
 }
 
+running() {
+    [ -f "$dir/data/postmaster.pid" ] && as_owner "$bindir/pg_ctl" -D "$dir/data" status >/dev/null 2>&1
+}
+
+# Throwaway test clusters trade durability for speed; a kept (demo) cluster does not.
+options="-k $dir -p $port -c listen_addresses='' -c max_connections=200"
+[ "$cmd" = start ] && options+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+
+start_server() {
+    as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -o "$options" \
+        start >/dev/null || { cat "$dir/server.log"; exit 1; }
+}
+
 case $cmd in
+ensure)
+    if [ -d "$dir/data" ]; then
+        running || start_server
+        exit 0
+    fi
+    ;&
 start)
     dbdir=$4
+    name=${5:-korva_template}
     stop_cluster
     rm -rf "$dir"
     mkdir -p "$dir"
     if [ "$(id -u)" = 0 ]; then chown postgres: "$dir"; fi
     as_owner "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 \
         >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log"; exit 1; }
-    as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-        -o "-k $dir -p $port -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-        start >/dev/null || { cat "$dir/server.log"; exit 1; }
-    bash "$dbdir/load.sh" "$dir" "$port" korva_template
+    start_server
+    bash "$dbdir/load.sh" "$dir" "$port" "$name"
     ;;
 stop)
     stop_cluster
     rm -rf "$dir"
     ;;
 *)
-    echo "usage: $0 start|stop SOCKET_DIR PORT [DB_DIR]" >&2
+    echo "usage: $0 start|ensure|stop SOCKET_DIR PORT [DB_DIR [NAME]]" >&2
     exit 2
     ;;
 esac
