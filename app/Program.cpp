@@ -1,0 +1,49 @@
+#include "app/Program.h"
+
+#include "data/ConnectionModule.h"
+#include "data/QueryModule.h"
+#include "ui/Form.h"
+
+namespace app {
+
+Program::Program(QString programFolder, QString profileFile, WindowFactory makeWindow)
+    : programFolder_(std::move(programFolder)), profileFile_(std::move(profileFile)),
+      makeWindow_(std::move(makeWindow)) {}
+
+Program::~Program() = default;
+
+void Program::launch(const QStringList& arguments, common::MessageBoxes& boxes) {
+    window_.reset();
+    consulta_.reset();
+    conexao_.reset();
+    startFailed_ = false;
+    exitStatus_ = 0;
+
+    data::StartOptions options;
+    options.profileFile = profileFile_;
+    conexao_ = data::TDMConexao::create(programFolder_, boxes, options);
+    if (!conexao_) {
+        startFailed_ = true;
+        exitStatus_ = 1;
+        return;
+    }
+    consulta_ = std::make_unique<data::TDMConsulta>(conexao_->SQLCnctnKorvaNet(), boxes);
+    window_ = makeWindow_(*conexao_, *consulta_, boxes, arguments);
+    // Ending while being shown means the launch check refused to start.
+    if (window_->isTerminated())
+        exitStatus_ = 1;
+}
+
+data::RecordBuffer* Program::notificationBuffer() {
+    return consulta_ ? &consulta_->ClntDtStNotificacao : nullptr;
+}
+
+data::Connection* Program::connection() {
+    return conexao_ ? &conexao_->SQLCnctnKorvaNet() : nullptr;
+}
+
+bool Program::hasTerminated() const {
+    return startFailed_ || (window_ && window_->isTerminated());
+}
+
+} // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/ScenarioTarget.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace data {
+class TDMConexao;
+class TDMConsulta;
+} // namespace data
+
+namespace app {
+
+// The program's start-up in its fixed order: the connection module (profile, driver check,
+// connection, backup table, catalogue), the query module, then the window, whose showing runs the
+// launch check. The window is made by a factory so that the same start-up serves the Qt program,
+// the scenario runner and the tests.
+class Program : public ScenarioTarget {
+public:
+    // Creates the window and shows it; showing runs the launch check on the arguments, which
+    // ends the module (Form::requestTerminate) when there are none.
+    using WindowFactory = std::function<std::unique_ptr<ui::Form>(
+        data::TDMConexao&, data::TDMConsulta&, common::MessageBoxes&, const QStringList&)>;
+
+    // profileFile: the connection profile to read instead of KorvaNet.ini beside the program.
+    Program(QString programFolder, QString profileFile, WindowFactory makeWindow);
+    ~Program() override;
+
+    void launch(const QStringList& arguments, common::MessageBoxes& boxes) override;
+    ui::Form* form() override { return window_.get(); }
+    data::RecordBuffer* notificationBuffer() override;
+    data::Connection* connection() override;
+    bool hasTerminated() const override;
+
+    // 0 once running normally; non-zero when start-up ended the program before the window.
+    int exitStatus() const { return exitStatus_; }
+
+private:
+    QString programFolder_;
+    QString profileFile_;
+    WindowFactory makeWindow_;
+    std::unique_ptr<data::TDMConexao> conexao_;
+    std::unique_ptr<data::TDMConsulta> consulta_;
+    std::unique_ptr<ui::Form> window_;
+    bool startFailed_ = false;
+    int exitStatus_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,234 @@
+#include "data/Connection.h"
+
+#include <QByteArray>
+#include <QVarLengthArray>
+#include <libpq-fe.h>
+
+namespace data {
+
+namespace {
+
+QString quoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString errorText(const char* message) {
+    return QString::fromUtf8(message).trimmed();
+}
+
+// Notices (for example the warning of a COMMIT outside a transaction) are not the user's
+// business and the program keeps no log.
+void ignoreNotice(void*, const char*) {}
+
+} // namespace
+
+DatabaseError::DatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+Result::Result(pg_result* result) : result_(result) {}
+
+Result::Result(Result&& other) noexcept : result_(other.result_) {
+    other.result_ = nullptr;
+}
+
+Result& Result::operator=(Result&& other) noexcept {
+    if (this != &other) {
+        PQclear(result_);
+        result_ = other.result_;
+        other.result_ = nullptr;
+    }
+    return *this;
+}
+
+Result::~Result() {
+    PQclear(result_);
+}
+
+int Result::rowCount() const {
+    return PQntuples(result_);
+}
+
+int Result::columnCount() const {
+    return PQnfields(result_);
+}
+
+QString Result::columnName(int column) const {
+    return QString::fromUtf8(PQfname(result_, column));
+}
+
+unsigned Result::columnTable(int column) const {
+    return PQftable(result_, column);
+}
+
+int Result::columnTableNumber(int column) const {
+    return PQftablecol(result_, column);
+}
+
+bool Result::isNull(int row, int column) const {
+    return PQgetisnull(result_, row, column) != 0;
+}
+
+QString Result::text(int row, int column) const {
+    return QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+}
+
+Value Result::value(int row, int column) const {
+    if (isNull(row, column)) {
+        return std::nullopt;
+    }
+    return text(row, column);
+}
+
+int Result::affectedRows() const {
+    const char* count = PQcmdTuples(result_);
+    if (*count == '\0') {
+        return rowCount();
+    }
+    return QByteArray(count).toInt();
+}
+
+Connection::Connection(pg_conn* conn) : conn_(conn) {
+    PQsetNoticeProcessor(conn_, &ignoreNotice, nullptr);
+}
+
+Connection::~Connection() {
+    PQfinish(conn_);
+}
+
+std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
+    const QByteArray host = params.host.toUtf8();
+    const QByteArray port = QByteArray::number(params.port);
+    const QByteArray database = params.database.toUtf8();
+    const QByteArray user = params.user.toUtf8();
+    const QByteArray password = params.password.value_or(QString()).toUtf8();
+    const QByteArray timeout = QByteArray::number(params.connectTimeoutSeconds);
+
+    QVarLengthArray<const char*, 10> keys{
+        "host", "port", "dbname", "user", "connect_timeout", "client_encoding", "options"};
+    QVarLengthArray<const char*, 10> values{
+        host.constData(),    port.constData(), database.constData(),  user.constData(),
+        timeout.constData(), "UTF8",           "-c datestyle=SQL,DMY"};
+    if (params.password) {
+        keys.append("password");
+        values.append(password.constData());
+    }
+    keys.append(nullptr);
+    values.append(nullptr);
+
+    // expand_dbname 0: the database name is only a name, never read as connection options.
+    pg_conn* conn = PQconnectdbParams(keys.constData(), values.constData(), 0);
+    if (conn == nullptr) {
+        throw DatabaseError(QStringLiteral("out of memory while connecting"));
+    }
+    if (PQstatus(conn) != CONNECTION_OK) {
+        QString message = errorText(PQerrorMessage(conn));
+        PQfinish(conn);
+        if (params.password && !params.password->isEmpty()) {
+            message.replace(*params.password, QStringLiteral("***"));
+        }
+        throw DatabaseError(message);
+    }
+    return std::unique_ptr<Connection>(new Connection(conn));
+}
+
+Result Connection::exec(const QString& sql, const QList<Value>& params) {
+    if (recording_) {
+        recorded_.append({sql, params});
+    }
+    const QByteArray text = sql.toUtf8();
+    QVarLengthArray<QByteArray, 16> bytes;
+    QVarLengthArray<const char*, 16> values;
+    bytes.reserve(params.size());
+    values.reserve(params.size());
+    for (const Value& param : params) {
+        bytes.append(param ? param->toUtf8() : QByteArray());
+        values.append(param ? bytes.back().constData() : nullptr);
+    }
+    pg_result* raw = PQexecParams(conn_, text.constData(), int(values.size()), nullptr,
+                                  values.constData(), nullptr, nullptr, 0);
+    if (raw == nullptr) {
+        throw DatabaseError(errorText(PQerrorMessage(conn_)));
+    }
+    Result result(raw);
+    const ExecStatusType status = PQresultStatus(raw);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        throw DatabaseError(errorText(PQresultErrorMessage(raw)));
+    }
+    return result;
+}
+
+void Connection::begin() {
+    exec(QStringLiteral("BEGIN"));
+}
+
+void Connection::commit() {
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollback() {
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::savepoint(const QString& name) {
+    exec(QStringLiteral("SAVEPOINT ") + quoteIdentifier(name));
+}
+
+void Connection::rollbackToSavepoint(const QString& name) {
+    exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + quoteIdentifier(name));
+}
+
+Connection::TransactionStatus Connection::transactionStatus() const {
+    switch (PQtransactionStatus(conn_)) {
+    case PQTRANS_IDLE:
+        return TransactionStatus::Idle;
+    case PQTRANS_INTRANS:
+        return TransactionStatus::InTransaction;
+    case PQTRANS_INERROR:
+        return TransactionStatus::Failed;
+    default:
+        return TransactionStatus::Unknown;
+    }
+}
+
+TableInfo Connection::tableInfo(unsigned tableOid) {
+    const auto cached = tables_.constFind(tableOid);
+    if (cached != tables_.constEnd()) {
+        return *cached;
+    }
+    const Result result = exec(QStringLiteral("select n.nspname, c.relname, a.attnum, a.attname,"
+                                              " t.typcategory = 'S', a.attgenerated = ''\n"
+                                              "  from pg_catalog.pg_class c\n"
+                                              "  join pg_catalog.pg_namespace n"
+                                              " on n.oid = c.relnamespace\n"
+                                              "  join pg_catalog.pg_attribute a"
+                                              " on a.attrelid = c.oid\n"
+                                              "  join pg_catalog.pg_type t on t.oid = a.atttypid\n"
+                                              " where c.oid = $1 and a.attnum > 0"
+                                              " and not a.attisdropped"),
+                               {QString::number(tableOid)});
+    if (result.rowCount() == 0) {
+        throw DatabaseError(QStringLiteral("table %1 not found").arg(tableOid));
+    }
+    TableInfo info;
+    info.qualifiedName =
+        quoteIdentifier(result.text(0, 0)) + QLatin1Char('.') + quoteIdentifier(result.text(0, 1));
+    for (int row = 0; row < result.rowCount(); ++row) {
+        info.columns.insert(result.text(row, 2).toInt(),
+                            {quoteIdentifier(result.text(row, 3)), result.text(row, 4) == "t",
+                             result.text(row, 5) == "t"});
+    }
+    tables_.insert(tableOid, info);
+    return info;
+}
+
+void Connection::startRecording() {
+    recorded_.clear();
+    recording_ = true;
+}
+
+void Connection::stopRecording() {
+    recording_ = false;
+}
+
+} // namespace data

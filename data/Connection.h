@@ -1,0 +1,108 @@
+#pragma once
+
+#include "data/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+struct pg_conn;
+struct pg_result;
+
+namespace data {
+
+// A failed connection, statement or field access. The text never holds the database password.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message);
+};
+
+struct ConnectionParams {
+    QString host, database, user;
+    std::optional<QString> password; // absent: libpq's own sources (password file, environment)
+    int port = 5445;
+    int connectTimeoutSeconds = 10;
+};
+
+// The rows of one statement. Cells are text (the server's output format) or NULL.
+class Result {
+public:
+    explicit Result(pg_result* result);
+    Result(Result&&) noexcept;
+    Result& operator=(Result&&) noexcept;
+    ~Result();
+
+    int rowCount() const;
+    int columnCount() const;
+    QString columnName(int column) const;
+    unsigned columnTable(int column) const;  // 0 when the column comes from no table
+    int columnTableNumber(int column) const; // attribute number within columnTable, 0 if none
+    bool isNull(int row, int column) const;
+    QString text(int row, int column) const; // NULL reads as ""
+    Value value(int row, int column) const;
+    int affectedRows() const; // rows touched by INSERT/UPDATE/DELETE; for a select, rows returned
+
+private:
+    pg_result* result_;
+};
+
+// What the program knows of a table that a record buffer writes to.
+struct TableInfo {
+    struct Column {
+        QString name;             // quoted as an identifier
+        bool isCharacter = false; // the server's string type category (text, varchar, char...)
+        bool writable = true;     // false for a generated column
+    };
+    QString qualifiedName;      // schema and table, each quoted as an identifier
+    QHash<int, Column> columns; // by attribute number
+};
+
+// The process's one libpq connection. Every statement goes through PQexecParams with its values
+// as text parameters of unspecified type, so the server infers each type from where it stands.
+class Connection {
+public:
+    struct Statement {
+        QString sql;
+        QList<Value> params;
+    };
+    enum class TransactionStatus { Idle, InTransaction, Failed, Unknown };
+
+    // Connects with keyword/value pairs (never a conninfo text), client encoding UTF8 and the
+    // date style "SQL, DMY", so dates read and write as dd/mm/yyyy.
+    static std::unique_ptr<Connection> open(const ConnectionParams& params);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Throws DatabaseError when the statement fails.
+    Result exec(const QString& sql, const QList<Value>& params = {});
+
+    void begin();
+    void commit();
+    void rollback();
+    void savepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);
+    TransactionStatus transactionStatus() const;
+
+    // The schema-qualified name and the columns of a table by its OID, read once per table.
+    TableInfo tableInfo(unsigned tableOid);
+
+    // While recording, every statement sent (text with $n placeholders, and the parameters) is
+    // kept in order: tests inspect query shapes, benchmarks count round trips.
+    void startRecording();
+    void stopRecording();
+    const QList<Statement>& recorded() const { return recorded_; }
+
+private:
+    explicit Connection(pg_conn* conn);
+
+    pg_conn* conn_;
+    bool recording_ = false;
+    QList<Statement> recorded_;
+    QHash<unsigned, TableInfo> tables_;
+};
+
+} // namespace data

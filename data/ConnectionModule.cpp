@@ -1,0 +1,116 @@
+#include "data/ConnectionModule.h"
+
+#include "common/MessageBoxes.h"
+#include "data/ConnectionProfile.h"
+#include "data/IniFile.h"
+
+namespace data {
+
+TDMConexao::TDMConexao(std::unique_ptr<Connection> connection, DialectTemplates templates,
+                       QString profilePath, QString driverName)
+    : connection_(std::move(connection)), templates_(std::move(templates)),
+      profilePath_(std::move(profilePath)), driverName_(std::move(driverName)) {}
+
+std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
+                                               common::MessageBoxes& boxes, StartOptions options) {
+    const QString path =
+        options.profileFile.isEmpty() ? data::profilePath(programFolder) : options.profileFile;
+    const IniFile file = IniFile::load(path);
+    const ConnectionProfile profile = ConnectionProfile::read(file);
+
+    if (profile.drivername.toUpper() != QLatin1String("POSTGRESQL")) {
+        boxes.MsgAtencao(QStringLiteral("Favor verifica o driver utilizado no KorvaNet.ini"));
+        return nullptr;
+    }
+
+    std::unique_ptr<Connection> connection;
+    try {
+        connection = Connection::open(
+            {profile.hostname, profile.database, profile.username, profile.password, profile.port});
+    } catch (const DatabaseError&) {
+        boxes.MsgAtencao(QStringLiteral(
+            "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados "
+            "esteja inicializado e que o arquivo INI esteja corretamente configurado!"));
+        return nullptr;
+    }
+    if (options.recordStatements) {
+        connection->startRecording();
+    }
+
+    const QString driver = profile.drivername.left(DialectTemplates::maxDriverNameLength);
+    std::unique_ptr<TDMConexao> module(
+        new TDMConexao(std::move(connection), DialectTemplates(file, driver), path, driver));
+    module->ensureBackupTable();
+    TableCatalogue& tables = options.catalogue ? *options.catalogue : catalogue();
+    tables.CarregaCatalogo(module->DatabaseKind());
+    return module;
+}
+
+QString TDMConexao::LeConversao(const QString& templateName, const QStringList& args) const {
+    return templates_.LeConversao(templateName, args);
+}
+
+QString TDMConexao::DataSQL(const QString& ddmmyyyy) const {
+    return templates_.DataSQL(ddmmyyyy);
+}
+
+void TDMConexao::ensureBackupTable() {
+    try {
+        connection_->exec(QStringLiteral("select * from tb_backup"));
+        return;
+    } catch (const DatabaseError&) {
+        // Missing: created below.
+    }
+    for (const QString& statement : backupTableStatements()) {
+        try {
+            connection_->exec(statement);
+        } catch (const DatabaseError&) {
+            // Another statement may still do its part (the grants need a role korva).
+        }
+    }
+}
+
+const QStringList& TDMConexao::backupTableStatements() {
+    static const QStringList statements = {
+        QStringLiteral(
+            "CREATE SEQUENCE SQ_BACKUP  INCREMENT BY 1  START WITH 1  MINVALUE 1  CACHE 1 "),
+        QStringLiteral("COMMIT"),
+        QStringLiteral(
+            "CREATE TABLE TB_BACKUP  (CO_SEQ_BACKUP      NUMERIC(10)  DEFAULT NEXTVAL('sq_backup') "
+            "NOT NULL  CONSTRAINT NN_BACKUP_COSEQBACKUP CHECK (CO_SEQ_BACKUP IS  NOT NULL),  "
+            "DS_BACKUP          VARCHAR(255)                   NOT NULL  CONSTRAINT "
+            "NN_BACKUP_DSBACKUP CHECK(DS_BACKUP is not NULL),  NO_RESPONSAVEL VARCHAR(100) not "
+            "NULL  CONSTRAINT NN_BACKUP_NORESPONSAVEL CHECK(NO_RESPONSAVEL is not NULL),  "
+            "DT_BACKUP "
+            "DATE not NULL  CONSTRAINT NN_BACKUP_DTBACKUP CHECK(DT_BACKUP is not NULL),  HR_BACKUP "
+            "VARCHAR(8) not NULL  CONSTRAINT NN_BACKUP_HRBACKUP CHECK(HR_BACKUP is not NULL),  "
+            "TP_BANCO VARCHAR(2) not NULL  CONSTRAINT NN_BACKUP_TPBANCO CHECK(TP_BANCO is not "
+            "NULL),  TP_SISTEMA_OPERACIONAL VARCHAR(2) not NULL  CONSTRAINT "
+            "NN_BACKUP_TPSISTEMAOPERACIONAL CHECK(TP_SISTEMA_OPERACIONAL is not NULL),  NO_ARQUIVO "
+            "VARCHAR(100) not NULL  CONSTRAINT NN_BACKUP_NOARQUIVO CHECK(NO_ARQUIVO is not NULL),  "
+            "SG_SISTEMA_BACKUP VARCHAR(15) not NULL  CONSTRAINT NN_BACKUP_SGSISTEMA "
+            "CHECK(SG_SISTEMA_BACKUP is not NULL),  CONSTRAINT PK_BACKUP PRIMARY "
+            "KEY(CO_SEQ_BACKUP));"),
+        QStringLiteral("COMMIT"),
+        QStringLiteral("COMMENT on TABLE TB_BACKUP is 'Tabela de informações sobre o backup dos "
+                       "dados no Estado'"),
+        QStringLiteral(
+            " COMMENT on COLUMN TB_BACKUP.CO_SEQ_BACKUP is 'Código Sequencial de Backup'"),
+        QStringLiteral("COMMENT on COLUMN TB_BACKUP.DS_BACKUP is 'Descrição do Backup'"),
+        QStringLiteral(
+            "COMMENT on COLUMN TB_BACKUP.NO_RESPONSAVEL is 'Nome do Responsável pelo Backup'"),
+        QStringLiteral("COMMENT on COLUMN TB_BACKUP.DT_BACKUP is 'Data do Backup'"),
+        QStringLiteral("COMMENT on COLUMN TB_BACKUP.HR_BACKUP is 'Hora do Backup'"),
+        QStringLiteral("COMMENT on COLUMN TB_BACKUP.TP_BANCO is 'Tipo do Banco do Backup'"),
+        QStringLiteral("COMMENT on COLUMN TB_BACKUP.TP_SISTEMA_OPERACIONAL is 'Tipo do Sistema "
+                       "Operacional do Backup'"),
+        QStringLiteral("COMMENT on COLUMN TB_BACKUP.NO_ARQUIVO is  'Nome do Arquivo do Backup'"),
+        QStringLiteral(
+            "COMMENT on COLUMN TB_BACKUP.SG_SISTEMA_BACKUP is 'Backup referente ao Sistema'"),
+        QStringLiteral("GRANT ALL ON TABLE sq_backup TO korva WITH GRANT OPTION;"),
+        QStringLiteral("GRANT ALL ON TABLE tb_backup TO korva WITH GRANT OPTION;"),
+    };
+    return statements;
+}
+
+} // namespace data

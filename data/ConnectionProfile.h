@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/IniFile.h"
+
+#include <QString>
+#include <optional>
+
+namespace data {
+
+// The connection settings of section CONEXAO of the profile file.
+struct ConnectionProfile {
+    QString hostname;   // "ERRO" when missing
+    QString database;   // "ERRO" when missing
+    QString drivername; // "ERRO" when missing
+    QString username;   // "postgres" when missing
+    // Absent key: no password is sent and the client library's own sources apply. A key with an
+    // empty value is an empty password.
+    std::optional<QString> password;
+    int port = defaultPort; // missing or not a decimal number: defaultPort
+
+    static constexpr int defaultPort = 5445;
+
+    static ConnectionProfile read(const IniFile& file);
+};
+
+// KorvaNet.ini in the program's folder. The file name matches without regard to case; among
+// several matches the exact spelling wins. With no match, the path with the exact spelling.
+QString profilePath(const QString& programFolder);
+
+} // namespace data

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/RecordBuffer.h"
+#include "data/TableCatalogue.h"
+
+#include <QObject>
+#include <QString>
+
+namespace common {
+class MessageBoxes;
+}
+
+namespace data {
+
+class Connection;
+
+// The record buffers the forms use, all on the one connection. The buffers live as long as the
+// module; their users close them and replace their SQL before each use.
+class TDMConsulta : public QObject {
+    Q_OBJECT
+public:
+    // Needs the catalogue filled: the buffers whose SQL is prepared here name their tables
+    // through it.
+    TDMConsulta(Connection& connection, common::MessageBoxes& boxes,
+                const TableCatalogue& tables = catalogue());
+
+    Connection& connection() const { return connection_; }
+    const TableCatalogue& tables() const { return tables_; }
+
+    // Closes every buffer, dropping unapplied changes (the window is closing).
+    void closeAll();
+
+    // "Gravação" or "Exclusão": the word the notification's apply messages start with.
+    QString OperacaoAtual;
+
+    // The open notification. Its provider reports each written or failed row in a box, and every
+    // post clears the transfer batch numbers.
+    RecordBuffer ClntDtStNotificacao;
+    RecordBuffer ClntDtStSeleciona;
+    RecordBuffer ClntDtStConsulta;
+    RecordBuffer ClntDtStConfiguracao;
+    RecordBuffer ClntDtStUsuario;
+    RecordBuffer ClntDtStDistrito;
+    RecordBuffer ClntDtStInvestigacao;
+    RecordBuffer ClntDtStDoencaTrabalho;
+    RecordBuffer ClntDtStAgravo;
+    RecordBuffer ClntDtStUF;
+    RecordBuffer ClntDtStMunicipio;
+    RecordBuffer ClntDtStMeningiteBacteria;
+    RecordBuffer ClntDtStMeningiteAsseptica;
+    RecordBuffer ClntDtStMeningiteEtiologia;
+
+private:
+    QList<RecordBuffer*> buffers();
+
+    Connection& connection_;
+    common::MessageBoxes& boxes_;
+    const TableCatalogue& tables_;
+};
+
+} // namespace data

@@ -1,0 +1,211 @@
+#include "data/ConnectionModule.h"
+
+#include "DataTestSupport.h"
+#include "common/RecordingMessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using common::MessageBoxes;
+using common::RecordingMessageBoxes;
+using data::TDMConexao;
+using testsupport::TestDatabase;
+
+const QString driverWarning = "Favor verifica o driver utilizado no KorvaNet.ini";
+const QString connectionWarning =
+    "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados esteja "
+    "inicializado e que o arquivo INI esteja corretamente configurado!";
+
+struct Profile {
+    QString host;
+    QString database;
+    int port;
+    std::optional<QString> driver = QString("postgresql");
+};
+
+// A program folder holding a connection profile (and nothing else).
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const Profile& profile) {
+        QString text = "[CONEXAO]\n";
+        text += "Hostname=" + profile.host + "\n";
+        text += "Database=" + profile.database + "\n";
+        if (profile.driver) {
+            text += "Drivername=" + *profile.driver + "\n";
+        }
+        text += "Username=postgres\n";
+        text += "Port=" + QString::number(profile.port) + "\n";
+        text += "[POSTGRESQL Conversao]\n"
+                "fmt_Date=dd/mm/yyyy\n"
+                "To_DateTime=to_date('#1','DD/MM/YYYY')\n";
+        QFile file(QDir(dir_.path()).filePath("korvanet.INI"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+data::StartOptions into(data::TableCatalogue& tables, const QString& profileFile = {}) {
+    data::StartOptions options;
+    options.catalogue = &tables;
+    options.profileFile = profileFile;
+    return options;
+}
+
+data::StartOptions recordingInto(data::TableCatalogue& tables) {
+    data::StartOptions options = into(tables);
+    options.recordStatements = true;
+    return options;
+}
+
+Profile testProfile(const TestDatabase& db) {
+    return {TestDatabase::host(), db.name(), TestDatabase::port()};
+}
+
+TEST(TDMConexao, ConnectsFillsTheCatalogueAndExposesTheTemplates) {
+    TestDatabase db;
+    ProgramFolder folder(testProfile(db));
+    RecordingMessageBoxes boxes;
+    data::TableCatalogue tables;
+    EXPECT_EQ(tables[data::Table::Configuracao], "");
+
+    auto module = TDMConexao::create(folder.path(), boxes, into(tables));
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(module->DatabaseKind(), "POSTGRESQL");
+    EXPECT_EQ(module->driverName(), "postgresql");
+    EXPECT_EQ(module->profilePath(), QDir(folder.path()).filePath("korvanet.INI"));
+    EXPECT_EQ(module->SQLCnctnKorvaNet().exec("select current_database()").text(0, 0), db.name());
+    EXPECT_EQ(tables[data::Table::Configuracao], "dbkorva.tb_configuracao");
+    EXPECT_EQ(tables[data::Table::Backup], "public.tb_backup");
+    EXPECT_EQ(module->DataSQL("05/03/2009"), "to_date('05/03/2009','DD/MM/YYYY')");
+    EXPECT_EQ(module->LeConversao("To_DateTime", {"x"}), "to_date('x','DD/MM/YYYY')");
+    EXPECT_EQ(module->LeConversao("missing", {}), "ERRO");
+}
+
+TEST(TDMConexao, AGivenProfileFileReplacesTheOneBesideTheProgram) {
+    TestDatabase db;
+    ProgramFolder elsewhere(testProfile(db));
+    QTemporaryDir program; // no profile here
+    RecordingMessageBoxes boxes;
+    data::TableCatalogue tables;
+    const QString file = QDir(elsewhere.path()).filePath("korvanet.INI");
+
+    auto module = TDMConexao::create(program.path(), boxes, into(tables, file));
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(module->profilePath(), file);
+}
+
+// A listening socket where the server would be: it tells whether anyone tried to connect.
+class FakeServerSocket {
+public:
+    FakeServerSocket(const QString& folder, int port) {
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QDir(folder).filePath(".s.PGSQL." + QString::number(port)).toUtf8();
+        std::copy(path.begin(), path.end(), address.sun_path);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(fd_, 4), 0);
+    }
+    ~FakeServerSocket() { close(fd_); }
+    bool wasContacted() const {
+        const int client = accept(fd_, nullptr, nullptr);
+        if (client >= 0) {
+            close(client);
+        }
+        return client >= 0;
+    }
+
+private:
+    int fd_;
+};
+
+TEST(TDMConexao, AnyDriverButPostgresqlIsRefusedWithoutConnecting) {
+    QTemporaryDir socketFolder;
+    FakeServerSocket server(socketFolder.path(), 5445);
+    for (const std::optional<QString>& driver :
+         {std::optional<QString>("ORACLE"), std::optional<QString>(), std::optional<QString>("")}) {
+        SCOPED_TRACE(driver.value_or("(no key)").toStdString());
+        ProgramFolder folder({socketFolder.path(), "korva", 5445, driver});
+        RecordingMessageBoxes boxes;
+        data::TableCatalogue tables;
+
+        EXPECT_EQ(TDMConexao::create(folder.path(), boxes, into(tables)), nullptr);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].kind, MessageBoxes::Kind::Atencao);
+        EXPECT_EQ(boxes.shown()[0].text, driverWarning);
+        EXPECT_FALSE(server.wasContacted());
+        EXPECT_EQ(tables[data::Table::Configuracao], "");
+    }
+}
+
+TEST(TDMConexao, AMissingProfileIsADriverFault) {
+    QTemporaryDir empty;
+    RecordingMessageBoxes boxes;
+    EXPECT_EQ(TDMConexao::create(empty.path(), boxes), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, driverWarning);
+}
+
+TEST(TDMConexao, AnUnreachableServerGivesTheConnectionWarning) {
+    QTemporaryDir noServer;
+    TestDatabase db;
+    const Profile profiles[] = {
+        {noServer.path(), "korva", 5445},
+        {"127.0.0.1", "korva", 1},
+        {TestDatabase::host(), "no_such_database", TestDatabase::port()},
+    };
+    for (const Profile& profile : profiles) {
+        SCOPED_TRACE(profile.host.toStdString());
+        ProgramFolder folder(profile);
+        RecordingMessageBoxes boxes;
+        data::TableCatalogue tables;
+        EXPECT_EQ(TDMConexao::create(folder.path(), boxes, into(tables)), nullptr);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].kind, MessageBoxes::Kind::Atencao);
+        EXPECT_EQ(boxes.shown()[0].text, connectionWarning);
+        EXPECT_EQ(tables[data::Table::Configuracao], "");
+    }
+}
+
+TEST(TDMConexao, TheBackupTableIsCreatedOnlyWhenMissing) {
+    TestDatabase db;
+    ASSERT_EQ(db.scalar("select to_regclass('tb_backup') is null"), "t");
+    ProgramFolder folder(testProfile(db));
+    RecordingMessageBoxes boxes;
+    data::TableCatalogue tables;
+
+    auto first = TDMConexao::create(folder.path(), boxes, recordingInto(tables));
+    ASSERT_NE(first, nullptr);
+    QStringList expected = {"select * from tb_backup"};
+    expected += TDMConexao::backupTableStatements();
+    EXPECT_EQ(datatest::recordedTexts(first->SQLCnctnKorvaNet()), expected);
+    EXPECT_EQ(TDMConexao::backupTableStatements().size(), 16);
+    EXPECT_EQ(db.scalar("select to_regclass('public.tb_backup') is not null"), "t");
+    EXPECT_EQ(db.scalar("select obj_description('public.tb_backup'::regclass)"),
+              "Tabela de informações sobre o backup dos dados no Estado");
+    EXPECT_EQ(db.scalar("select col_description('public.tb_backup'::regclass, 9)"),
+              "Backup referente ao Sistema");
+    EXPECT_EQ(db.scalar("select nextval('public.sq_backup')"), "1");
+    first.reset();
+
+    auto second = TDMConexao::create(folder.path(), boxes, recordingInto(tables));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(datatest::recordedTexts(second->SQLCnctnKorvaNet()),
+              QStringList({"select * from tb_backup"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace

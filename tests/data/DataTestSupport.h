@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "data/Connection.h"
+
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace datatest {
+
+inline std::unique_ptr<data::Connection> connectTo(const testsupport::TestDatabase& db) {
+    return data::Connection::open({testsupport::TestDatabase::host(), db.name(),
+                                   QStringLiteral("postgres"), std::nullopt,
+                                   testsupport::TestDatabase::port()});
+}
+
+// The texts of the statements recorded so far.
+inline QStringList recordedTexts(const data::Connection& connection) {
+    QStringList texts;
+    for (const auto& statement : connection.recorded()) {
+        texts.append(statement.sql);
+    }
+    return texts;
+}
+
+// The recorded statements that start with the given word (INSERT, UPDATE, DELETE...).
+inline QList<data::Connection::Statement> recordedStarting(const data::Connection& connection,
+                                                           const QString& word) {
+    QList<data::Connection::Statement> found;
+    for (const auto& statement : connection.recorded()) {
+        if (statement.sql.startsWith(word, Qt::CaseInsensitive)) {
+            found.append(statement);
+        }
+    }
+    return found;
+}
+
+} // namespace datatest
