@@ -155,6 +155,16 @@ void Form::requestTerminate() {
     }
 }
 
+void Form::close() {
+    if (terminated_) {
+        return;
+    }
+    if (onClose) {
+        dispatch(name_ + QStringLiteral("Close"), onClose);
+    }
+    requestTerminate();
+}
+
 void Form::advanceTime(int milliseconds) {
     if (milliseconds < 0) {
         return;

@@ -132,6 +132,10 @@ public:
     // no handler runs.
     void requestTerminate();
     bool isTerminated() const { return terminated_; }
+    // The user closes the window (its close button): onClose runs under the error policy, then
+    // the module ends.
+    void close();
+    std::function<void()> onClose;
 
     // The active-control highlighter: after every focus change, the focused edit gets colour
     // 15249533 and every other edit of the form 14342874 (through SetaPropriedade "Color").

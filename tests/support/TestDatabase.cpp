@@ -2,6 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <QAtomicInt>
 #include <memory>
 #include <stdexcept>
@@ -60,6 +63,26 @@ TestDatabase::~TestDatabase() {
 QString TestDatabase::host() { return QStringLiteral(KORVA_TEST_PGHOST); }
 
 int TestDatabase::port() { return KORVA_TEST_PGPORT; }
+
+QString TestDatabase::writeProfile(const QString& folder, const QString& driver) const {
+    const QString path = QDir(folder).filePath(QStringLiteral("KorvaNet.ini"));
+    QFile profile(path);
+    if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    profile.write(QStringLiteral("[CONEXAO]\n"
+                                 "Hostname=%1\n"
+                                 "Database=%2\n"
+                                 "Drivername=%3\n"
+                                 "Username=postgres\n"
+                                 "Port=%4\n"
+                                 "[POSTGRESQL Conversao]\n"
+                                 "fmt_Date=dd/mm/yyyy\n"
+                                 "To_DateTime=to_date('#1','DD/MM/YYYY')\n")
+                      .arg(host(), name_, driver)
+                      .arg(port())
+                      .toUtf8());
+    return path;
+}
 
 void TestDatabase::exec(const QString& sql) const {
     auto conn = connectTo(name_);

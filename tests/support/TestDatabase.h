@@ -17,6 +17,11 @@ public:
     static int port();
     QString name() const { return name_; }
 
+    // Writes KorvaNet.ini into the folder, pointing at this database, with the installation's
+    // date templates; returns its path.
+    QString writeProfile(const QString& folder,
+                         const QString& driver = QStringLiteral("POSTGRESQL")) const;
+
     // Runs a statement outside the program's own connection (setting up or checking data).
     void exec(const QString& sql) const;
     // First column of the first row as text; empty for NULL or no row.

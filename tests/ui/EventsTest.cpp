@@ -215,6 +215,20 @@ TEST_F(UiEvents, TerminateOutsideAnyHandlerIsImmediate) {
     EXPECT_TRUE(form.isTerminated());
 }
 
+TEST_F(UiEvents, ClosingRunsTheCloseHandlerThenEndsEvenWhenItFails) {
+    form.onClose = [&] {
+        log.add("close");
+        throw std::runtime_error("buffer já fechado");
+    };
+    testing::internal::CaptureStderr();
+    form.close();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.events, QStringList{"close"});
+    EXPECT_TRUE(form.isTerminated());
+    form.close();
+    EXPECT_EQ(log.events, QStringList{"close"}) << "a terminated form does not close again";
+}
+
 TEST_F(UiEvents, ExceptionLeavingAHandlerIsReportedAndDiscarded) {
     form.setFocus(edit);
     edit.onChange = [&] {

@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "app/ScenarioRunner.h"
+#include "common/LaunchContext.h"
+#include "gui/Fonts.h"
+#include "gui/FormView.h"
+#include "gui/QtMessageBoxes.h"
+#include "notification/TFrmModelo.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+std::unique_ptr<ui::Form> makeWindow(data::TDMConexao&, data::TDMConsulta& dm,
+                                     common::MessageBoxes& boxes, const QStringList& arguments) {
+    auto window = std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(),
+                                                             arguments);
+    window->show();
+    return window;
+}
+
+int runScript(const app::CommandLine& line) {
+    QTextStream out(stdout);
+    QFile file(*line.scriptPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out << "cannot read " << *line.scriptPath << Qt::endl;
+        return 1;
+    }
+    const app::ScenarioScript script = app::parseScenario(QString::fromUtf8(file.readAll()));
+    app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
+                         makeWindow);
+    app::ScenarioRunner runner(program, out);
+    return runner.run(script);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const app::CommandLine line = app::parseCommandLine(arguments);
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "conclusao: %s\n", qPrintable(line.error));
+        return 2;
+    }
+    if (line.scriptPath) {
+        QCoreApplication application(argc, argv);
+        return runScript(line);
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Conclusao"));
+    gui::installFonts();
+    gui::QtMessageBoxes boxes;
+    app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
+                         makeWindow);
+    program.launch(line.launchArguments, boxes);
+    if (program.hasTerminated())
+        return program.exitStatus();
+    gui::FormView view(*program.form());
+    view.show();
+    return QApplication::exec();
+}

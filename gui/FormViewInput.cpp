@@ -1,0 +1,235 @@
+#include "gui/FormView.h"
+#include "gui/GridModel.h"
+#include "ui/Form.h"
+#include "ui/Grid.h"
+#include "ui/Keys.h"
+#include "ui/PageControl.h"
+
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <cstdio>
+
+namespace gui {
+
+void FormView::toForm(const std::function<void()>& call) {
+    if (form_ == nullptr) {
+        return;
+    }
+    {
+        const Nesting calling(inForm_);
+        try {
+            call();
+        } catch (const std::exception& error) {
+            // The error policy: print for the developer, show the user nothing.
+            std::fprintf(stderr, "error in %s: %s\n", qPrintable(form_->name()), error.what());
+            std::fflush(stderr);
+        }
+    }
+    syncFocus();
+}
+
+void FormView::syncFocus() {
+    if (form_ == nullptr) {
+        return;
+    }
+    ui::Control* focused = form_->focused();
+    QWidget* target = focused != nullptr ? widgetFor(*focused) : nullptr;
+    if (target == nullptr) {
+        target = this;
+    }
+    QWidget* holder = target->focusProxy() != nullptr ? target->focusProxy() : target;
+    if (window()->focusWidget() == holder) {
+        return;
+    }
+    holder->setFocus(Qt::OtherFocusReason);
+    if (focused != nullptr && ui::isTextEdit(focused->kind())) {
+        // Qt drops an edit's selection when it loses the focus; show the form's again.
+        const Nesting showing(updating_);
+        render(*focused, ui::Property::Selection);
+    }
+    for (QWidget* outer = target->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(outer)) {
+            area->ensureWidgetVisible(target, 0, 0);
+            break;
+        }
+    }
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    ui::Control* control = inputs_.value(watched, nullptr);
+    if (form_ == nullptr || (watched != this && control == nullptr)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        handleKey(control, *static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::InputMethod: {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString committed = input->commitString();
+        if (!committed.isEmpty()) {
+            toForm([&] { form_->typeText(committed); });
+        }
+        input->accept();
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (control == nullptr) {
+            if (mouse.type() == QEvent::MouseButtonDblClick && mouse.button() == Qt::LeftButton) {
+                toForm([&] { form_->dblClickForm(); });
+            }
+            return true;
+        }
+        return handleMouse(*control, watched, mouse);
+    }
+    case QEvent::Wheel:
+        // The wheel would change the page behind the form's back.
+        return control != nullptr && control->kind() == ui::Kind::PageControl &&
+               qobject_cast<QTabBar*>(watched) != nullptr;
+    case QEvent::Resize:
+        fillParents(watched);
+        return false;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void FormView::handleKey(ui::Control* control, const QKeyEvent& key) {
+    const KeyInput input = translateKey(key.key(), key.modifiers(), key.text());
+    switch (input.kind) {
+    case KeyInput::Kind::None:
+        return;
+    case KeyInput::Kind::FocusNext:
+        toForm([&] { form_->pressKey(ui::keys::Tab); });
+        return;
+    case KeyInput::Kind::FocusPrevious:
+        toForm([&] { form_->focusNext(false); });
+        return;
+    case KeyInput::Kind::Characters:
+        toForm([&] { form_->typeText(input.characters); });
+        return;
+    default:
+        if (auto* grid = dynamic_cast<ui::Grid*>(control); grid && form_->focused() == grid) {
+            moveGridRow(*grid, input.kind);
+        }
+        return;
+    }
+}
+
+void FormView::moveGridRow(ui::Grid& grid, KeyInput::Kind move) {
+    const int count = grid.rowCount();
+    const ControlWidgets* widgets = widgetsOf(&grid);
+    if (count == 0 || widgets == nullptr || !widgets->table) {
+        return;
+    }
+    const int current = grid.currentRow();
+    const int rowHeight = qMax(1, widgets->table->verticalHeader()->defaultSectionSize());
+    const int page = qMax(1, widgets->table->viewport()->height() / rowHeight);
+    int target = current;
+    switch (move) {
+    case KeyInput::Kind::RowUp:
+        target = current - 1;
+        break;
+    case KeyInput::Kind::RowDown:
+        target = current + 1;
+        break;
+    case KeyInput::Kind::PageUp:
+        target = current - page;
+        break;
+    case KeyInput::Kind::PageDown:
+        target = current + page;
+        break;
+    case KeyInput::Kind::FirstRow:
+        target = 0;
+        break;
+    case KeyInput::Kind::LastRow:
+        target = count - 1;
+        break;
+    default:
+        return;
+    }
+    target = qBound(0, target, count - 1);
+    if (target != current) {
+        toForm([&] { grid.selectRow(target); });
+    }
+}
+
+bool FormView::handleMouse(ui::Control& control, QObject* watched, const QMouseEvent& mouse) {
+    const bool left = mouse.button() == Qt::LeftButton;
+    const bool press = left && mouse.type() == QEvent::MouseButtonPress;
+    const bool doubleClick = left && mouse.type() == QEvent::MouseButtonDblClick;
+    const ControlWidgets* widgets = widgetsOf(&control);
+    switch (control.kind()) {
+    case ui::Kind::SpeedButton:
+    case ui::Kind::CheckBox:
+        // Their clicked() signal goes to the form.
+        return false;
+    case ui::Kind::PageControl:
+        if (auto* bar = qobject_cast<QTabBar*>(watched)) {
+            auto* pageControl = dynamic_cast<ui::PageControl*>(&control);
+            const int index = bar->tabAt(mouse.position().toPoint());
+            if (press && pageControl != nullptr && index >= 0) {
+                for (ui::TabSheet* sheet : pageControl->pages()) {
+                    if (widgetFor(*sheet) == widgets->tabs->widget(index)) {
+                        toForm([&] { form_->click(*sheet); });
+                        break;
+                    }
+                }
+            }
+            return true;
+        }
+        break;
+    case ui::Kind::Grid:
+        if (auto* grid = dynamic_cast<ui::Grid*>(&control);
+            grid != nullptr && widgets->table && watched == widgets->table->viewport()) {
+            if (press) {
+                pressGrid(*grid, mouse);
+            } else if (doubleClick) {
+                // The row under the mouse is the one picked, however the presses arrived.
+                const int row = widgets->table->indexAt(mouse.position().toPoint()).row();
+                toForm([&] {
+                    if (form_->focused() == grid && row >= 0 && row != grid->currentRow()) {
+                        grid->selectRow(row);
+                    }
+                    form_->dblClick(*grid);
+                });
+            }
+        }
+        return true;
+    default:
+        break;
+    }
+    if (press) {
+        toForm([&] { form_->click(control); });
+    } else if (doubleClick) {
+        toForm([&] { form_->dblClick(control); });
+    }
+    return true;
+}
+
+void FormView::pressGrid(ui::Grid& grid, const QMouseEvent& mouse) {
+    const ControlWidgets* widgets = widgetsOf(&grid);
+    const int row = widgets->table->indexAt(mouse.position().toPoint()).row();
+    toForm([&] {
+        form_->setFocus(grid);
+        if (form_->focused() != &grid) {
+            return;
+        }
+        if (row >= 0) {
+            grid.selectRow(row);
+        }
+        form_->click(grid);
+    });
+}
+
+} // namespace gui

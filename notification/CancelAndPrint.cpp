@@ -1,0 +1,45 @@
+#include "data/QueryModule.h"
+#include "notification/TFrmModelo.h"
+
+namespace notification {
+
+void TFrmModelo::BtBtnCancelarClick() {
+    if (selectionGridVisible() || !ScrollBox1->isEnabled() || !ScrollBox2->isEnabled()) {
+        return;
+    }
+    // Leaving the field runs its exit rule first, which may open a selection grid.
+    setFocus(*MskEdtCEP);
+    dm_.ClntDtStNotificacao.cancel();
+
+    for (ui::Edit* field : {Editus, EdtCodCnes, DBEdtDistrito, DBEdtNomeLogradouro}) {
+        field->setText(QString());
+    }
+    FramSelecionaPrincipal->hide();
+    ShapeBairro->setVisible(false);
+    ShapeLogradouro->setVisible(false);
+    LblLogradouroResidencia->setVisible(true);
+    LblBairroResidencia->setVisible(true);
+
+    for (ui::Control* field :
+         {EdtUFResidencia, DBEdtUFResidencia, EdtNomeMunicipioResidencia,
+          DBEdtCodMunicipioResidencia, DBEdtDistrito, DBEdtCodDistritoResidencia, DBEdtNomeBairro,
+          DBEdtCodBairro, DBEdtNomeLogradouro, DBEdtCodLogradouro, EdtNumeroResidencia,
+          EdtComplemento, EdtReferencia, MskEdtCEP, EdtDDD, EdtTelefone, DBEdtZona, EdtNomePais}) {
+        field->setEnabled(true);
+    }
+
+    Nova_Notificacao();
+    PageControl1->setActivePage(*TabSheet1);
+    TabSheet2->setTabVisible(TipoAgravo != QLatin1String("AGUDA"));
+    setFocus(*DBEdtNumeroNotificacao);
+}
+
+// The items of the menu print the form in the two layouts.
+void TFrmModelo::BtBtnImprimirClick() {
+    if (!selectionGridVisible() && ScrollBox1->isEnabled() && ScrollBox2->isEnabled()) {
+        removeHighlighter();
+    }
+    PopupMenu1->popup();
+}
+
+} // namespace notification

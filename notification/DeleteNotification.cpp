@@ -1,0 +1,82 @@
+#include "common/Clock.h"
+#include "common/MessageBoxes.h"
+#include "data/QueryModule.h"
+#include "notification/TFrmModelo.h"
+
+namespace notification {
+
+namespace {
+
+const QStringList chaveNotificacao = {"nu_notificacao", "dt_notificacao", "co_cid",
+                                      "co_municipio_notificacao"};
+
+} // namespace
+
+// Deletes the notification on screen, leaves an exclusion row for its key behind and ends the
+// module. The module ends even when the deletion itself failed: its error box has told the user,
+// and the notification is then still stored.
+void TFrmModelo::BtBtnExcluirClick() {
+    if (selectionGridVisible() || !ScrollBox1->isEnabled() || !ScrollBox2->isEnabled()) {
+        return;
+    }
+    if (!boxes_.MsgConfirmacao(QStringLiteral("Confirma exclusão da Notificação?"))) {
+        return;
+    }
+    dm_.OperacaoAtual = QStringLiteral("Exclusão");
+    for (data::RecordBuffer* buffer : {&dm_.ClntDtStInvestigacao, &dm_.ClntDtStDoencaTrabalho}) {
+        if (buffer->state() == data::RecordBuffer::State::Edit) {
+            buffer->remove();
+            buffer->apply();
+        }
+    }
+
+    data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    data::RecordBuffer& exclusao = dm_.ClntDtStSeleciona;
+    const QString tabela = dm_.tables()[data::Table::NotificacaoExclusao];
+    exclusao.close();
+    exclusao.setSql({"select * from " + tabela +
+                     " where nu_notificacao = :nu_notificacao and dt_notificacao = :dt_notificacao"
+                     " and co_cid = :co_cid and co_municipio_notificacao = "
+                     ":co_municipio_notificacao"});
+    for (const QString& column : chaveNotificacao) {
+        exclusao.setParam(column, notificacao.value(column));
+    }
+    exclusao.open();
+    if (!exclusao.isEmpty()) {
+        // Deleted before and typed again: the row is re-used and goes out again.
+        exclusao.edit();
+        exclusao.clear(QStringLiteral("nu_lote_vertical"));
+        exclusao.clear(QStringLiteral("nu_lote_horizontal"));
+    } else {
+        exclusao.close();
+        exclusao.setSql({"select * from " + tabela + " where 1=0"});
+        exclusao.open();
+        exclusao.append();
+    }
+    for (const QString& column : chaveNotificacao + QStringList{"co_unidade_notificacao"}) {
+        exclusao.setValue(column, notificacao.value(column));
+    }
+    exclusao.setText(QStringLiteral("tp_notificacao"), QStringLiteral("2"));
+    exclusao.setText(QStringLiteral("dt_exclusao"),
+                     common::Clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+
+    data::RecordBuffer& configuracao = dm_.ClntDtStConfiguracao;
+    configuracao.close();
+    configuracao.setSql({"select * from " + dm_.tables()[data::Table::Configuracao]});
+    configuracao.open();
+    if (notificacao.state() == data::RecordBuffer::State::Insert) {
+        exclusao.setText(QStringLiteral("ds_identificador_registro"),
+                         configuracao.text(QStringLiteral("co_configuracao")));
+    }
+    exclusao.post();
+    exclusao.apply();
+    exclusao.close();
+    exclusao.clearSql();
+
+    notificacao.remove();
+    notificacao.apply();
+    Saindo = true;
+    requestTerminate();
+}
+
+} // namespace notification

@@ -1,0 +1,104 @@
+#include "common/LaunchContext.h"
+#include "common/MessageBoxes.h"
+#include "data/QueryModule.h"
+#include "notification/LikePattern.h"
+#include "notification/TFrmModelo.h"
+
+namespace notification {
+
+// Streets come from the locality register, which only some installations keep.
+void TFrmModelo::SpdBtnConsultaLogradouroClick(ui::Control*) {
+    if (launch_.UsaLocalidade != QLatin1String("1")) {
+        return;
+    }
+    if (CodigoMunicipio.isEmpty()) {
+        boxes_.MsgAtencao(QStringLiteral("Favor selecionar o Município!"));
+        return;
+    }
+    placeLookupGrid(*FramSelecionaPrincipal);
+    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    selecao.close();
+    selecao.setSql({"select co_seq_localidade, no_localidade  from " +
+                    dm_.tables()[data::Table::Localidade] + " loc , " +
+                    dm_.tables()[data::Table::CategoriaLocalidade] + " cat " +
+                    " where loc.co_categoria      = cat.co_seq_categoria " +
+                    " and cat.no_categoria     <> 'BAIRRO'"});
+    if (!CodigoUF.isEmpty()) {
+        selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
+        selecao.setParam(QStringLiteral("co_uf_ibge"), CodigoUF);
+    }
+    selecao.addSql(QStringLiteral(" and loc.co_municipio_ibge = :co_municipio_ibge"));
+    selecao.setParam(QStringLiteral("co_municipio_ibge"), CodigoMunicipio);
+    if (!CodigoDistrito.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" and co_distrito_vkr = :co_distrito_vkr"));
+        selecao.setParam(QStringLiteral("co_distrito_vkr"), CodigoDistrito);
+    }
+    if (!CodigoBairro.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" and co_localidade_bairro = :co_localidade_bairro"));
+        selecao.setParam(QStringLiteral("co_localidade_bairro"), CodigoBairro);
+    }
+    if (!NomeLogradouro.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
+        selecao.setParam(QStringLiteral("no_localidade"), likePattern(NomeLogradouro));
+    } else if (!CodigoLogradouro.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" and co_seq_localidade = :co_seq_localidade"));
+        selecao.setParam(QStringLiteral("co_seq_localidade"), CodigoLogradouro);
+    }
+    selecao.addSql(QStringLiteral(" order by no_localidade"));
+    selecao.open();
+
+    if (selecao.rowCount() == 1) {
+        NomeLogradouro = selecao.text(1);
+        CodigoLogradouro = selecao.text(0);
+    } else if (!CarregandoRegistro) {
+        showLookupGrid(*FramSelecionaPrincipal, QStringLiteral("CÓDIGO"),
+                       QStringLiteral("co_seq_localidade"), QStringLiteral("LOCALIDADE"),
+                       QStringLiteral("no_localidade"));
+    }
+}
+
+void TFrmModelo::SpdBtnConsultaPaisClick(ui::Control*) {
+    lookupCountry(*FramSelecionaPrincipal);
+}
+
+void TFrmModelo::SpdBtnConsultaPaisInvestigacaoClick(ui::Control*) {
+    lookupCountry(*FramSelInvestiga);
+}
+
+void TFrmModelo::lookupCountry(ui::TFramSeleciona& frame) {
+    placeLookupGrid(frame);
+    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    selecao.close();
+    selecao.setSql({"select co_seq_pais, no_pais from " + dm_.tables()[data::Table::Pais]});
+    if (!NomePais.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" where no_pais like :no_pais"));
+        selecao.setParam(QStringLiteral("no_pais"), likePattern(NomePais));
+    } else if (!CodigoPais.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" where co_seq_pais = :co_seq_pais"));
+        selecao.setParam(QStringLiteral("co_seq_pais"), CodigoPais);
+    }
+    selecao.addSql(QStringLiteral(" order by no_pais"));
+    selecao.open();
+
+    if (selecao.rowCount() == 1) {
+        NomePais = selecao.text(1);
+        CodigoPais = selecao.text(0);
+    } else if (!CarregandoRegistro) {
+        showLookupGrid(frame, QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_pais"),
+                       QStringLiteral("PAÍS"), QStringLiteral("no_pais"));
+    }
+}
+
+void TFrmModelo::DBEdtCodPaisExit(QObject* Sender) {
+    const auto* control = qobject_cast<const ui::Control*>(Sender);
+    if (control != nullptr && control->text() == ValorEntrada) {
+        return;
+    }
+    NomePais = EdtNomePais->text();
+    CodigoPais = DBEdtCodPais->text();
+    SpdBtnConsultaPaisClick(DBEdtCodPais);
+    EdtNomePais->setText(NomePais);
+    DBEdtCodPais->setText(CodigoPais);
+}
+
+} // namespace notification

@@ -1,0 +1,146 @@
+#include "common/LaunchContext.h"
+#include "data/QueryModule.h"
+#include "notification/Diseases.h"
+#include "notification/TFrmModelo.h"
+
+namespace notification {
+
+void TFrmModelo::Nova_Notificacao() {
+    FichaAberta = true;
+    launch_.ModoOperacao = QStringLiteral("APPEND");
+    MunicipioInstalacao.clear();
+
+    DBEdtDistrito->setText(QString());
+    DBEdtNomeLogradouro->setText(QString());
+    LblFluxoRetorno->setText(QString());
+    const QList<ui::Control*> all = controls();
+    for (ui::Control* control : all) {
+        if (control->kind() == ui::Kind::Edit) {
+            control->setText(QString());
+        }
+    }
+
+    // Every register but the CNES code.
+    for (QString* registro :
+         {&SiglaUF, &CodigoUF, &NomeMunicipio, &CodigoMunicipio, &NomeDistrito, &CodigoDistrito,
+          &NomeBairro, &CodigoBairro, &NomeUnidade, &CodigoUnidade, &NomeLogradouro,
+          &CodigoLogradouro, &NomePais, &CodigoPais, &UltimaUnidade}) {
+        registro->clear();
+    }
+    CarregandoRegistro = false;
+
+    for (ui::Control* field : {DBEdtNumeroNotificacao,
+                               DBEdtDataNotificacao,
+                               DBEdtCodMunicipioNotificacao,
+                               EdtUFNotificacao,
+                               EdtNomeMunicipioNotificacao,
+                               DBEdtCodUnidadeNotificacao,
+                               Editus,
+                               EdtCodCnes,
+                               EdtNomeUnidadeNotificacao,
+                               DBEdtNumeroIdade,
+                               DBEdtDescricaoIdade,
+                               EdtUFResidencia,
+                               DBEdtUFResidencia,
+                               EdtNomeMunicipioResidencia,
+                               DBEdtCodMunicipioResidencia,
+                               DBEdtDistrito,
+                               DBEdtCodDistritoResidencia,
+                               DBEdtNomeBairro,
+                               DBEdtCodBairro,
+                               EdtGeocampo1,
+                               EdtGeocampo2,
+                               DBEdtNomeLogradouro,
+                               DBEdtCodLogradouro,
+                               EdtNumeroResidencia,
+                               EdtComplemento,
+                               EdtReferencia,
+                               MskEdtCEP,
+                               EdtDDD,
+                               EdtTelefone,
+                               DBEdtZona}) {
+        field->setEnabled(true);
+    }
+    for (ui::Edit* field :
+         {Editus, EdtCodCnes, EdtReferencia, DBEdtNumeroNotificacao, EdtNomePaciente, EdtNomeMae,
+          EdtNumeroResidencia, EdtComplemento, EdtDDD, EdtTelefone, EdtGeocampo1, DBEdtGeocampo1,
+          EdtGeocampo2, DBEdtGeocampo2}) {
+        field->setText(QString());
+    }
+
+    PageControl1->setActivePage(*TabSheet1);
+    setFocus(*DBEdtNumeroNotificacao);
+    ShapeBairro->setVisible(false);
+    ShapeLogradouro->setVisible(false);
+    LblLogradouroResidencia->setVisible(true);
+    LblBairroResidencia->setVisible(true);
+
+    DBEdtGestante->setEnabled(!semGestanteEscolaridade(lblCodAgravo->text()));
+    DBEdtEscolaridade->setEnabled(!semGestanteEscolaridade(lblCodAgravo->text()));
+
+    for (ui::Edit* field :
+         {MskEdtCEP, EdtUFResidencia, DBEdtUFResidencia, EdtNomeMunicipioResidencia,
+          DBEdtCodMunicipioResidencia, EdtNomePais, DBEdtCodPais}) {
+        field->setText(QString());
+    }
+
+    data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    notificacao.close();
+    notificacao.setSql(
+        {"select n.* from " + dm_.tables()[data::Table::Notificacao] + " n", "where 0=1"});
+    notificacao.open();
+    notificacao.append();
+    notificacao.setText(QStringLiteral("tp_fluxo_retorno"), QStringLiteral("0"));
+    BtBtnExcluir->setEnabled(false);
+
+    fillPlaceOfInstallation();
+
+    for (ui::Edit* field : {DBEdtCodUnidadeNotificacao, EdtNomeUnidadeNotificacao, EdtCodCnes,
+                            Editus, EdtNomePais, DBEdtCodPais}) {
+        field->setText(QString());
+    }
+    if (launch_.CodigoAgravo == QLatin1String("P35.0")) {
+        TipoAgravo = QStringLiteral("CRONICA");
+    }
+    launch_.ParamMunicipioNotificacao.clear();
+    UltimaUnidade.clear();
+    DBEdtNumeroIdade->setText(QString());
+    DBEdtDescricaoIdade->setText(QString());
+
+    TabSheet2->setTabVisible(TipoAgravo != QLatin1String("AGUDA"));
+    PageControl1->setActivePage(*TabSheet1);
+    setFocus(*DBEdtNumeroNotificacao);
+}
+
+// The UF and municipality of notification start as the installation's; without a configuration
+// row, as the launch gave them.
+void TFrmModelo::fillPlaceOfInstallation() {
+    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    selecao.close();
+    selecao.setSql(
+        {"select co_municipio_notificacao from " + dm_.tables()[data::Table::Configuracao]});
+    selecao.open();
+
+    if (!selecao.isEmpty()) {
+        MunicipioInstalacao = selecao.text(QStringLiteral("co_municipio_notificacao"));
+        CodigoUF = MunicipioInstalacao.left(2);
+        EdtUFNotificacao->setText(QString());
+        SpdBtnConsultaUFClick(DBEdtUFNotificacao);
+        EdtUFNotificacao->setText(SiglaUF);
+        DBEdtUFNotificacao->setText(CodigoUF);
+        EdtNomeMunicipioNotificacao->setText(QString());
+        DBEdtCodMunicipioNotificacao->setText(QString());
+        CodigoMunicipio = MunicipioInstalacao;
+        SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioNotificacao);
+        EdtNomeMunicipioNotificacao->setText(NomeMunicipio);
+        DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
+    } else {
+        const QString municipio = launch_.ParamMunicipioNotificacao;
+        DBEdtUFNotificacao->setText(municipio.left(2));
+        CodigoUF = municipio.left(2);
+        SpdBtnConsultaUFClick(DBEdtUFNotificacao);
+        DBEdtCodMunicipioNotificacao->setText(municipio);
+    }
+}
+
+} // namespace notification

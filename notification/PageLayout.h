@@ -1,0 +1,91 @@
+#pragma once
+
+// The fixed places of the notification page's controls, in pixels: the fields sit on the boxes
+// of the background picture, which the picture tool draws from this same table. Plain data
+// without Qt, so that the tool can share it.
+
+namespace notification {
+
+struct FieldPlace {
+    const char* name;
+    int left;
+    int top;
+    int width;
+};
+
+inline constexpr FieldPlace pageLayout[] = {
+    {"PageControl1", 0, 44, 785},
+    {"DBChckBxDuplicidade", 488, 5, 273},
+    {"DBChckBxFluxoRetorno", 488, 22, 164},
+    {"imgNotificacao", 0, 0, 756},
+    {"DBEdtNumeroNotificacao", 626, 21, 118},
+    {"LblSemanaEpidemiologica", 555, 63, 192},
+    {"LblSemanaEpiNotificacaoNotificacao", 554, 79, 61},
+    {"LblSemanaEpiPrimeirosSintomas", 637, 79, 110},
+    {"DBdtSemanaEpidemiologicaNotificacao", 555, 94, 60},
+    {"DBdtSemanaEpidemiologicaPrimeirosSintomas", 663, 94, 60},
+    {"lblNomeAgravo", 63, 134, 378},
+    {"DBedtSuspeita", 448, 118, 17},
+    {"lblCodAgravo", 478, 134, 74},
+    {"DBEdtDataNotificacao", 635, 130, 60},
+    {"LblUFNotificacao", 53, 155, 18},
+    {"EdtUFNotificacao", 44, 172, 20},
+    {"LblMunicipioNotificacao", 99, 157, 135},
+    {"EdtNomeMunicipioNotificacao", 95, 173, 515},
+    {"LblCodMunicipioNotificacao", 627, 157, 114},
+    {"DBEdtCodMunicipioNotificacao", 644, 173, 80},
+    {"LblUnidadeNotificacao", 56, 198, 367},
+    {"EdtNomeUnidadeNotificacao", 52, 214, 371},
+    {"LblCodUnidadeNotificacao", 432, 198, 136},
+    {"EdtCodCnes", 465, 214, 81},
+    {"LblDataSintomas", 592, 198, 153},
+    {"DBEdtDataSintomas", 635, 214, 60},
+    {"EdtNomePaciente", 52, 253, 495},
+    {"DBEdtDataNascimento", 635, 253, 60},
+    {"DBEdtNumeroIdade", 70, 294, 25},
+    {"DBEdtDescricaoIdade", 114, 291, 14},
+    {"DBEdtSexo", 286, 283, 14},
+    {"DBEdtGestante", 559, 282, 14},
+    {"DBEdtRacaCor", 725, 283, 14},
+    {"DBEdtEscolaridade", 725, 323, 14},
+    {"DBEdtNumeroCartaoSUS", 98, 383, 98},
+    {"EdtNomeMae", 300, 383, 438},
+    {"EdtUFResidencia", 46, 419, 20},
+    {"EdtNomeMunicipioResidencia", 93, 418, 312},
+    {"DBEdtCodMunicipioResidencia", 431, 418, 85},
+    {"DBEdtDistrito", 551, 419, 194},
+    {"DBEdtNomeBairro", 54, 457, 157},
+    {"DBEdtNomeLogradouro", 252, 457, 369},
+    {"DBEdtCodLogradouro", 643, 457, 85},
+    {"EdtNumeroResidencia", 52, 495, 51},
+    {"EdtComplemento", 129, 495, 394},
+    {"EdtGeocampo1", 542, 495, 190},
+    {"EdtGeocampo2", 50, 530, 191},
+    {"EdtReferencia", 282, 530, 301},
+    {"MskEdtCEP", 644, 531, 59},
+    {"EdtDDD", 63, 565, 20},
+    {"EdtTelefone", 89, 565, 119},
+    {"DBEdtZona", 426, 552, 14},
+    {"EdtNomePais", 475, 565, 268},
+};
+
+// Height of every edit box of the page.
+inline constexpr int fieldHeight = 18;
+
+// The place of a control of the table; nullptr when it has none.
+constexpr const FieldPlace* findPlace(const char* name) {
+    for (const FieldPlace& place : pageLayout) {
+        const char* a = place.name;
+        const char* b = name;
+        while (*a != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        if (*a == *b) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace notification

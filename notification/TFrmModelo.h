@@ -1,0 +1,372 @@
+#pragma once
+
+#include "ui/CheckBox.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/FramSeleciona.h"
+#include "ui/PageControl.h"
+#include "ui/PopupMenu.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace common {
+class MessageBoxes;
+struct LaunchContext;
+} // namespace common
+
+namespace data {
+class TDMConsulta;
+}
+
+namespace notification {
+
+// The notification form that every disease module shares: one notification at a time, the
+// current row of TDMConsulta::ClntDtStNotificacao, shown over the picture of the paper form.
+//
+// The controls are created by the constructor, owned by the form and reached through the members
+// below (or Form::find by name). Every event handler is a member named after its control and
+// event; the handlers a derived form replaces are virtual, and the controls call them through
+// the form's dispatch, so the replacement runs wherever the event comes from.
+//
+// The form is split by concern over several .cpp files: FormControls (creation), FormLayout
+// (TamanhoCampoForm), FormLifecycle (create, keys, leave, close), FormShow (window start and the
+// disease), ReturnFlowLock (the lock and the two status boxes), NewNotification, CancelAndPrint,
+// DeleteNotification, SelectionGrids and LookupUF_Municipio.
+class TFrmModelo : public ui::Form {
+public:
+    // Runs FormCreate. The launch context is filled by FormShow from launchArguments.
+    TFrmModelo(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
+               QStringList launchArguments);
+    ~TFrmModelo() override;
+
+    // --- Lifecycle of the window -------------------------------------------------------------
+
+    // What start-up calls to show the window: FormShow under the error policy.
+    void show();
+    // Closing the window, by its close button or by Sair.
+    virtual void Close();
+
+    virtual void FormShow();
+    virtual void FormKeyPress(QChar& key);
+    void FormClose();
+    virtual void BtBtnSairClick();
+
+    // --- Record lifecycle: new, cancel, delete, print ------------------------------------------
+
+    void Nova_Notificacao();
+    virtual void BtBtnCancelarClick();
+    virtual void BtBtnExcluirClick();
+    virtual void BtBtnImprimirClick();
+
+    // --- Return-flow lock, status boxes, enabling ----------------------------------------------
+
+    void FormDblClick();
+    void DBChckBxFluxoRetornoClick();
+    void DBChckBxDuplicidadeClick();
+    void Habilita_Controles(bool enabled);
+    void TamanhoCampoForm();
+
+    // --- Selection grids -----------------------------------------------------------------------
+
+    // The main grid: entering it locks the rest of the form, leaving it releases the form.
+    void FramSelecionaPrincipalDBGrdSelecionaEnter();
+    virtual void FramSelecionaPrincipalDBGrdSelecionaExit();
+    void FramSelInvestigaDBGrdSelecionaEnter();
+    virtual void FramSelInvestigaDBGrdSelecionaKeyPress(QChar& key);
+    virtual void FramSelInvestigaDBGrdSelecionaDblClick();
+    void FramSelInvestigaDBGrdSelecionaExit();
+    void FramSelInvestigaExit();
+
+    // --- Lookups: each reads its search values from the registers and returns its match there --
+    // (Sender is the calling control.)
+
+    void SpdBtnConsultaUFClick(ui::Control* Sender);
+    void SpdBtnConsultaMunicipioClick(ui::Control* Sender);
+
+    // --- Lookup registers ----------------------------------------------------------------------
+
+    QString SiglaUF, CodigoUF;
+    QString NomeMunicipio, CodigoMunicipio;
+    QString NomeUnidade, CodigoUnidade, CodigoCnes;
+    QString NomeDistrito, CodigoDistrito;
+    QString NomeBairro, CodigoBairro;
+    QString NomeLogradouro, CodigoLogradouro;
+    QString NomePais, CodigoPais;
+
+    // --- Form state ----------------------------------------------------------------------------
+
+    QString CampoConsulta;
+    QString IdadeCalculada;
+    QString UnidadeIdadeCalculada;
+    QString MunicipioInstalacao;
+    QString NumeroChave, DataChave, MunicipioChave;
+    QString Importado;
+    QString TipoSistema;
+    QString UltimaUnidade;
+    bool ModoInvestigacao = false;
+    bool CarregandoRegistro = false;
+    bool SomenteLeitura = false;
+    bool Saindo = false;
+    // From the disease row at show.
+    QString CidAgravo;
+    QString TipoAgravo;
+    QString EsferaNotificacao;
+
+    // Shared by every form of the module.
+    static inline bool FichaAberta = false;
+    static inline bool ChaveEmSurto = false;
+
+    // --- Top row -------------------------------------------------------------------------------
+
+    ui::Control* BtBtnSalvar{};
+    ui::Control* BtBtnExcluir{};
+    ui::Control* BtBtnCancelar{};
+    ui::Control* BtBtnImprimir{};
+    ui::Control* BtBtnSair{};
+    ui::CheckBox* DBChckBxDuplicidade{};
+    ui::CheckBox* DBChckBxFluxoRetorno{};
+    ui::Control* LblFluxoRetorno{};
+
+    // --- Pages ---------------------------------------------------------------------------------
+
+    ui::PageControl* PageControl1{};
+    ui::TabSheet* TabSheet1{};
+    ui::TabSheet* TabSheet2{};
+    ui::Control* ScrollBox1{};
+    ui::Control* ScrollBox2{};
+    ui::Control* imgNotificacao{};
+    ui::Control* ImgInvestigacao{};
+
+    // --- Notification page, in tab order -------------------------------------------------------
+
+    ui::Edit* DBEdtNumeroNotificacao{};
+    ui::Edit* DBdtSemanaEpidemiologicaNotificacao{};
+    ui::Edit* DBdtSemanaEpidemiologicaPrimeirosSintomas{};
+    ui::Edit* DBedtSuspeita{};
+    ui::Edit* DBEdtDataNotificacao{};
+    ui::Edit* EdtUFNotificacao{};
+    ui::Edit* EdtNomeMunicipioNotificacao{};
+    ui::Edit* DBEdtCodMunicipioNotificacao{};
+    ui::Edit* EdtNomeUnidadeNotificacao{};
+    ui::Edit* EdtCodCnes{};
+    ui::Edit* DBEdtDataSintomas{};
+    ui::Edit* EdtNomePaciente{};
+    ui::Edit* DBEdtDataNascimento{};
+    ui::Edit* DBEdtNumeroIdade{};
+    ui::Edit* DBEdtDescricaoIdade{};
+    ui::Edit* DBEdtSexo{};
+    ui::Edit* DBEdtGestante{};
+    ui::Edit* DBEdtRacaCor{};
+    ui::Edit* DBEdtEscolaridade{};
+    ui::Edit* DBEdtNumeroCartaoSUS{};
+    ui::Edit* EdtNomeMae{};
+    ui::Edit* EdtUFResidencia{};
+    ui::Edit* EdtNomeMunicipioResidencia{};
+    ui::Edit* DBEdtCodMunicipioResidencia{};
+    ui::Edit* DBEdtDistrito{};
+    ui::Edit* DBEdtNomeBairro{};
+    ui::Edit* DBEdtNomeLogradouro{};
+    ui::Edit* DBEdtCodLogradouro{};
+    ui::Edit* EdtNumeroResidencia{};
+    ui::Edit* EdtComplemento{};
+    ui::Edit* EdtGeocampo1{};
+    ui::Edit* EdtGeocampo2{};
+    ui::Edit* EdtReferencia{};
+    ui::Edit* MskEdtCEP{};
+    ui::Edit* EdtDDD{};
+    ui::Edit* EdtTelefone{};
+    ui::Edit* DBEdtZona{};
+    ui::Edit* EdtNomePais{};
+    // Never shown: the codes behind the names and the scrambled personal texts.
+    ui::Edit* DBEdtUFNotificacao{};
+    ui::Edit* Editus{};
+    ui::Edit* DBEdtCodUnidadeNotificacao{};
+    ui::Edit* DBEdtNomePaciente{};
+    ui::Edit* DBEdtNomeMae{};
+    ui::Edit* DBEdtUFResidencia{};
+    ui::Edit* DBEdtCodDistritoResidencia{};
+    ui::Edit* DBEdtCodBairro{};
+    ui::Edit* DBEdtNumeroResidencia{};
+    ui::Edit* DBEdtComplemento{};
+    ui::Edit* DBEdtGeocampo1{};
+    ui::Edit* DBEdtGeocampo2{};
+    ui::Edit* DBEdtReferencia{};
+    ui::Edit* DBEdtDDD{};
+    ui::Edit* DBEdtTelefone{};
+    ui::Edit* DBEdtCodPais{};
+
+    // --- Notification page, labels and marks ---------------------------------------------------
+
+    ui::Control* lblNomeAgravo{};
+    ui::Control* lblCodAgravo{};
+    ui::Control* LblDataSintomas{};
+    ui::Control* LblSemanaEpiPrimeirosSintomas{};
+    ui::Control* LblSemanaEpidemiologica{};
+    ui::Control* LblSemanaEpiNotificacaoNotificacao{};
+    ui::Control* LblUFNotificacao{};
+    ui::Control* LblMunicipioNotificacao{};
+    ui::Control* LblCodMunicipioNotificacao{};
+    ui::Control* LblUnidadeNotificacao{};
+    ui::Control* LblCodUnidadeNotificacao{};
+    ui::Control* LblBairroResidencia{};
+    ui::Control* LblLogradouroResidencia{};
+    ui::Control* LblGeocampo1{};
+    ui::Control* LblGeocampo2{};
+    ui::Control* ShapeBairro{};
+    ui::Control* ShapeLogradouro{};
+
+    // --- Hidden lookup buttons (their clicks are the lookup routines) --------------------------
+
+    ui::Control* SpdBtnConsultaUF{};
+    ui::Control* SpdBtnConsultaMunicipio{};
+    ui::Control* SpdBtnConsultaUnidade{};
+    ui::Control* SpdBtnConsultaDistrito{};
+    ui::Control* SpdBtnConsultaBairro{};
+    ui::Control* SpdBtnConsultaLogradouro{};
+    ui::Control* SpdBtnConsultaPais{};
+    ui::Control* SpdBtnGeocampo1{};
+    ui::Control* SpdBtnGeocampo2{};
+    ui::Control* SpdBtnConsultaUFInvestigacao{};
+    ui::Control* SpdBtnConsultaMunicipioInvestigacao{};
+    ui::Control* SpdBtnConsultaDistritoInvestigacao{};
+    ui::Control* SpdBtnConsultaBairroInvestigacao{};
+    ui::Control* SpdBtnConsultaPaisInvestigacao{};
+
+    // --- Selection frames and the print menu ---------------------------------------------------
+
+    ui::TFramSeleciona* FramSelecionaPrincipal{};
+    ui::TFramSeleciona* FramSelInvestiga{};
+    ui::PopupMenu* PopupMenu1{};
+    ui::MenuItem* Economico1{};
+    ui::MenuItem* Normal1{};
+
+    // --- Lookups of every kind of place ---------------------------------------------------------
+    // Each reads the registers, runs one query into the selection buffer and writes a unique
+    // match back into the registers; otherwise it shows the grid (never while loading).
+
+    void SpdBtnConsultaUnidadeClick(ui::Control* Sender);
+    void SpdBtnConsultaDistritoClick(ui::Control* Sender);
+    void SpdBtnConsultaBairroClick(ui::Control* Sender);
+    void SpdBtnConsultaLogradouroClick(ui::Control* Sender);
+    void SpdBtnConsultaPaisClick(ui::Control* Sender);
+    // These two read and write the geographic edits directly.
+    void SpdBtnGeocampo1Click(ui::Control* Sender);
+    void SpdBtnGeocampo2Click(ui::Control* Sender);
+    // The place of infection: the same queries, shown in FramSelInvestiga.
+    void SpdBtnConsultaUFInvestigacaoClick(ui::Control* Sender);
+    void SpdBtnConsultaMunicipioInvestigacaoClick(ui::Control* Sender);
+    void SpdBtnConsultaDistritoInvestigacaoClick(ui::Control* Sender);
+    void SpdBtnConsultaBairroInvestigacaoClick(ui::Control* Sender);
+    void SpdBtnConsultaPaisInvestigacaoClick(ui::Control* Sender);
+    // The country-code rule: resolves the residence country from its name and code, unless
+    // Sender is a control whose text is still ValorEntrada (the UF lookup passes the form).
+    void DBEdtCodPaisExit(QObject* Sender);
+    // The red frames around a neighbourhood or street typed without a code of the register.
+    void ShapeBairro_Logradouro();
+
+    // The text the last entered place field held on entry; one value for the whole module.
+    static inline QString ValorEntrada;
+
+    // --- Place of notification -----------------------------------------------------------------
+
+    void DBEdtDistrito1Enter(ui::Control* Sender);
+    void EdtUFNotificacaoKeyPress(QChar& key);
+    void EdtUFNotificacaoExit(ui::Control* Sender);
+    void EdtNomeMunicipioNotificacaoEnter();
+    void DBEdtCodMunicipioNotificacaoEnter();
+    void EdtNomeMunicipioNotificacaoKeyPress(QChar& key);
+    void DBEdtCodMunicipioNotificacaoKeyPress(QChar& key);
+    virtual void EdtNomeMunicipioNotificacaoExit();
+    void DBEdtCodMunicipioNotificacaoExit();
+    void EdtNomeUnidadeNotificacaoEnter();
+    void EdtNomeUnidadeNotificacaoKeyPress(QChar& key);
+    void EdtNomeUnidadeNotificacaoExit();
+    // Shared by the unit code, Editus and the CNES edit.
+    void DBEdtCodUnidadeNotificacaoEnter(ui::Control* Sender);
+    void DBEdtCodUnidadeNotificacaoKeyPress(QChar& key);
+    void DBEdtCodUnidadeNotificacaoExit(ui::Control* Sender);
+    void DBEdtCodUnidadeNotificacaoChange();
+    // Shared by Editus and the CNES edit: the unit code follows Editus, never the CNES.
+    void EditusChange();
+
+    // --- Finding and opening a notification ----------------------------------------------------
+
+    void DBEdtNumeroNotificacaoEnter();
+    void DBEdtNumeroNotificacaoKeyPress(QChar& key);
+    void DBEdtNumeroNotificacaoExit();
+    virtual void FramSelecionaPrincipalDBGrdSelecionaKeyPress(QChar& key);
+    virtual void FramSelecionaPrincipalDBGrdSelecionaDblClick();
+    // Looks the typed key up and offers (or, for an EDIT launch, loads) a stored notification.
+    void VerificaChaveNotificacao();
+    // Loads the notification whose key stands in the number, date and municipality fields.
+    void Carrega_Notificacao();
+
+    // The executable's file name, which picks the HIV/AIDS variant; empty: the running program's.
+    QString ArquivoExecutavel;
+
+protected:
+    data::TDMConsulta& dm_;
+    common::MessageBoxes& boxes_;
+    common::LaunchContext& launch_;
+    const QStringList launchArguments_;
+
+    // A selection frame is visible: the buttons of the top row do nothing then.
+    bool selectionGridVisible() const;
+    // For the lookups: the main grid over the selection buffer, at its lookup place; then its
+    // first two columns (title and field) before it is shown with the focus in it.
+    void placeMainGrid();
+    void showMainGrid(const QString& codeTitle, const QString& codeField, const QString& nameTitle,
+                      const QString& nameField);
+    // The page control, the notification scroll box and the five buttons of the top row.
+    void enableAroundMainGrid(bool enabled);
+
+private:
+    void FormCreate();
+    void createControls();
+    void createTopRow();
+    void createPages();
+    void createNotificationPage();
+    void createPageLabels();
+    void createLookupButtons();
+    void createSelectionFrames();
+    void wireHandlers();
+
+    void readConfiguration();
+    // Disease row, labels and enablings of the launched disease.
+    void prepareDisease();
+    void applyMode();
+    // Every edit and bound check box read-only, memos disabled; or the reverse.
+    void setRecordLocked(bool locked);
+    void fillPlaceOfInstallation();
+
+    // --- Lookups, place of notification, finding and opening ---------------------------------
+
+    void wireFindingAndPlaceHandlers();
+    void placeLookupGrid(ui::TFramSeleciona& frame);
+    void showLookupGrid(ui::TFramSeleciona& frame, const QString& codeTitle,
+                        const QString& codeField, const QString& nameTitle,
+                        const QString& nameField);
+    // True when exactly one row matched.
+    bool lookupUF(ui::TFramSeleciona& frame);
+    bool lookupMunicipality(ui::TFramSeleciona& frame);
+    void lookupDistrict(ui::TFramSeleciona& frame);
+    void lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sender);
+    void lookupCountry(ui::TFramSeleciona& frame);
+    // A notification place lookup: the edits into the registers, the lookup, and back.
+    void resolveNotificationUF(ui::Control* Sender);
+    void resolveNotificationMunicipality(ui::Control* Sender);
+    void resolveNotificationUnit(ui::Control* Sender);
+    void clearNotificationMunicipality();
+    void clearNotificationUnit();
+    void pickInMainGrid();
+    void escapeMainGrid();
+    bool isAdultAidsVariant() const;
+    void refuseKey(const QString& message, bool focusNumber);
+    void fillFromStoredRecord();
+    void resolveStoredPlaces();
+    void showReturnFlowLevel();
+};
+
+} // namespace notification

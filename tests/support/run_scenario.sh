@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs one scenario file through the program on a fresh copy of the template database of the
+# private test cluster. Usage: run_scenario.sh SOCKET_DIR PORT PROGRAM SCENARIO
+set -euo pipefail
+host=$1 port=$2 program=$3 scenario=$4
+name="korva_scn_$$_${RANDOM}"
+work=$(mktemp -d)
+psql() { command psql -X -q -h "$host" -p "$port" -U postgres -v ON_ERROR_STOP=1 "$@"; }
+cleanup() {
+    psql -d postgres -c "drop database if exists $name with (force)" >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+psql -d postgres -c "create database $name template korva_template" >/dev/null
+cat >"$work/KorvaNet.ini" <<INI
+[CONEXAO]
+Hostname=$host
+Database=$name
+Drivername=POSTGRESQL
+Username=postgres
+Port=$port
+
+[POSTGRESQL Conversao]
+fmt_Date=dd/mm/yyyy
+To_DateTime=to_date('#1','DD/MM/YYYY')
+INI
+QT_QPA_PLATFORM=offscreen "$program" --script "$scenario" --ini "$work/KorvaNet.ini"

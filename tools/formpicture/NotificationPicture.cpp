@@ -1,0 +1,181 @@
+#include "NotificationPicture.h"
+
+#include "notification/PageLayout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+namespace formpicture {
+
+namespace {
+
+struct Box {
+    const char* caption;
+    std::vector<const char*> fields;
+    // The form's own label over the caption, when it has one: the caption is printed under it.
+    const char* label = nullptr;
+};
+
+const std::vector<Box> boxes = {
+    {"Nº da Notificação", {"DBEdtNumeroNotificacao"}},
+    {"Semana Epidemiológica",
+     {"DBdtSemanaEpidemiologicaNotificacao", "DBdtSemanaEpidemiologicaPrimeirosSintomas"},
+     "LblSemanaEpidemiologica"},
+    {"Agravo/doença", {"lblNomeAgravo"}},
+    {"Código (CID10)", {"lblCodAgravo"}},
+    {"Data da Notificação", {"DBEdtDataNotificacao"}},
+    {"UF", {"EdtUFNotificacao"}, "LblUFNotificacao"},
+    {"Município de Notificação", {"EdtNomeMunicipioNotificacao"}, "LblMunicipioNotificacao"},
+    {"Código (IBGE)", {"DBEdtCodMunicipioNotificacao"}, "LblCodMunicipioNotificacao"},
+    {"Unidade de Saúde (ou outra fonte notificadora)",
+     {"EdtNomeUnidadeNotificacao"},
+     "LblUnidadeNotificacao"},
+    {"Código", {"EdtCodCnes"}, "LblCodUnidadeNotificacao"},
+    {"Data dos Primeiros Sintomas", {"DBEdtDataSintomas"}, "LblDataSintomas"},
+    {"Nome do Paciente", {"EdtNomePaciente"}},
+    {"Data de Nascimento", {"DBEdtDataNascimento"}},
+    {"Idade", {"DBEdtNumeroIdade", "DBEdtDescricaoIdade"}},
+    {"Sexo", {"DBEdtSexo"}},
+    {"Gestante", {"DBEdtGestante"}},
+    {"Raça/Cor", {"DBEdtRacaCor"}},
+    {"Escolaridade", {"DBEdtEscolaridade"}},
+    {"Número do Cartão SUS", {"DBEdtNumeroCartaoSUS"}},
+    {"Nome da mãe", {"EdtNomeMae"}},
+    {"UF", {"EdtUFResidencia"}},
+    {"Município de Residência", {"EdtNomeMunicipioResidencia"}},
+    {"Código (IBGE)", {"DBEdtCodMunicipioResidencia"}},
+    {"Distrito", {"DBEdtDistrito"}},
+    {"Bairro", {"DBEdtNomeBairro"}},
+    {"Logradouro (rua, avenida,...)", {"DBEdtNomeLogradouro"}},
+    {"Código", {"DBEdtCodLogradouro"}},
+    {"Número", {"EdtNumeroResidencia"}},
+    {"Complemento (apto., casa, ...)", {"EdtComplemento"}},
+    {"Geo campo 1", {"EdtGeocampo1"}},
+    {"Geo campo 2", {"EdtGeocampo2"}},
+    {"Ponto de Referência", {"EdtReferencia"}},
+    {"CEP", {"MskEdtCEP"}},
+    {"(DDD) Telefone", {"EdtDDD", "EdtTelefone"}},
+    {"Zona", {"DBEdtZona"}},
+    {"País (se residente fora do Brasil)", {"EdtNomePais"}},
+};
+
+// Fields narrower than this get their caption beside them, like the code boxes of paper forms.
+constexpr int narrowField = 30;
+constexpr int captionHeight = 13;
+constexpr int sectionStripRight = 34;
+constexpr int notificationSectionTop = 58;
+constexpr int residenceSectionTop = 404;
+const QColor ink(0x20, 0x20, 0x60);
+const QColor band(0xE4, 0xE4, 0xEC);
+
+const notification::FieldPlace& place(const char* name) {
+    const notification::FieldPlace* found = notification::findPlace(name);
+    if (found == nullptr) {
+        throw std::logic_error(std::string("no place for ") + name);
+    }
+    return *found;
+}
+
+QRect fieldRect(const Box& box) {
+    QRect united;
+    for (const char* name : box.fields) {
+        const notification::FieldPlace& field = place(name);
+        united |= QRect(field.left, field.top, field.width, notification::fieldHeight);
+    }
+    return united;
+}
+
+QFont font(int pixelSize, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void drawBox(QPainter& painter, const Box& box) {
+    const QString caption = QString::fromUtf8(box.caption);
+    const QRect field = fieldRect(box);
+    painter.setFont(font(10, false));
+    const int captionWidth = QFontMetrics(painter.font()).horizontalAdvance(caption);
+
+    QRect frame;
+    QPoint captionAt;
+    const bool besideFits = field.left() - captionWidth - 10 > sectionStripRight + 2;
+    if (field.width() < narrowField && besideFits) {
+        frame = QRect(field.left() - captionWidth - 10, field.top() - 3,
+                      captionWidth + field.width() + 14, field.height() + 6);
+        captionAt = QPoint(frame.left() + 3, field.top() + 2);
+    } else {
+        frame =
+            QRect(field.left() - 4, field.top() - captionHeight - 2,
+                  qMax(field.width() + 8, captionWidth + 8), field.height() + captionHeight + 4);
+        captionAt = QPoint(frame.left() + 3, frame.top() + 1);
+    }
+    if (box.label != nullptr) {
+        const notification::FieldPlace& label = place(box.label);
+        captionAt = QPoint(label.left, label.top);
+        frame |= QRect(label.left - 3, label.top - 1, captionWidth + 6, captionHeight);
+    }
+    frame = frame.intersected(
+        QRect(sectionStripRight + 2, 2, pictureWidth - sectionStripRight - 5, pictureHeight - 4));
+
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(frame);
+    painter.drawText(QRect(captionAt, QSize(captionWidth + 2, captionHeight)), Qt::AlignLeft,
+                     caption);
+    painter.setPen(QPen(band.darker(115), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(field.adjusted(-1, -1, 0, 0));
+}
+
+void drawSection(QPainter& painter, const QString& caption, int top, int bottom) {
+    const QRect strip(4, top, sectionStripRight - 4, bottom - top);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(band);
+    painter.drawRect(strip);
+    painter.save();
+    painter.translate(strip.center());
+    painter.rotate(-90);
+    painter.setFont(font(12, true));
+    const QRect rotated(-strip.height() / 2, -strip.width() / 2, strip.height(), strip.width());
+    painter.drawText(rotated, Qt::AlignCenter, caption);
+    painter.restore();
+}
+
+void drawTitle(QPainter& painter) {
+    const QRect title(4, 6, 540, 44);
+    painter.setPen(QPen(ink, 2));
+    painter.setBrush(band);
+    painter.drawRect(title);
+    painter.setFont(font(20, true));
+    painter.drawText(title, Qt::AlignCenter, QStringLiteral("FICHA DE NOTIFICAÇÃO"));
+}
+
+} // namespace
+
+QImage drawNotificationPicture() {
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QPen(ink, 2));
+    painter.drawRect(QRect(1, 1, pictureWidth - 3, pictureHeight - 3));
+
+    drawTitle(painter);
+    drawSection(painter, QStringLiteral("Notificação Individual"), notificationSectionTop,
+                residenceSectionTop - 4);
+    drawSection(painter, QStringLiteral("Dados de Residência"), residenceSectionTop,
+                pictureHeight - 4);
+    for (const Box& box : boxes) {
+        drawBox(painter, box);
+    }
+    return image;
+}
+
+} // namespace formpicture
