@@ -45,6 +45,9 @@ void TFrmModelo::wireHandlers() {
     SpdBtnConsultaMunicipio->onClick = [this] {
         SpdBtnConsultaMunicipioClick(SpdBtnConsultaMunicipio);
     };
+    wireFindingAndPlaceHandlers();
+    wirePatientDateAndAgeFields();
+    wireSaving();
 }
 
 void TFrmModelo::FormCreate() {

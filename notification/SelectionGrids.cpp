@@ -11,14 +11,6 @@ void TFrmModelo::enableAroundMainGrid(bool enabled) {
     }
 }
 
-void TFrmModelo::showMainGrid(const QString& codeTitle, const QString& codeField,
-                              const QString& nameTitle, const QString& nameField) {
-    ui::Grid& grid = FramSelecionaPrincipal->DBGrdSeleciona;
-    grid.setColumn(0, codeTitle, codeField);
-    grid.setColumn(1, nameTitle, nameField);
-    FramSelecionaPrincipal->show();
-}
-
 void TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaEnter() {
     enableAroundMainGrid(false);
 }
@@ -27,6 +19,10 @@ void TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaExit() {
     FramSelecionaPrincipal->hide();
     FramSelInvestiga->hide();
     enableAroundMainGrid(true);
+    if (CampoConsulta == QLatin1String("EdtNomeMunicipioNotificacao") ||
+        CampoConsulta == QLatin1String("DBEdtCodMunicipioNotificacao")) {
+        VerificaChaveNotificacao();
+    }
 }
 
 void TFrmModelo::FramSelInvestigaDBGrdSelecionaEnter() {

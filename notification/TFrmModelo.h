@@ -33,7 +33,9 @@ namespace notification {
 // The form is split by concern over several .cpp files: FormControls (creation), FormLayout
 // (TamanhoCampoForm), FormLifecycle (create, keys, leave, close), FormShow (window start and the
 // disease), ReturnFlowLock (the lock and the two status boxes), NewNotification, CancelAndPrint,
-// DeleteNotification, SelectionGrids and LookupUF_Municipio.
+// DeleteNotification, SelectionGrids; the lookups (Lookup*.cpp, LookupGrid, MainSelectionGrid,
+// ResidenceFrames), PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck,
+// LoadNotification and FindingAndPlaceWiring.
 class TFrmModelo : public ui::Form {
 public:
     // Runs FormCreate. The launch context is filled by FormShow from launchArguments.
@@ -242,7 +244,7 @@ public:
     ui::MenuItem* Economico1{};
     ui::MenuItem* Normal1{};
 
-    // --- Lookups of every kind of place ---------------------------------------------------------
+    // --- Lookups of every kind of place --------------------------------------------------------
     // Each reads the registers, runs one query into the selection buffer and writes a unique
     // match back into the registers; otherwise it shows the grid (never while loading).
 
@@ -306,6 +308,54 @@ public:
     // The executable's file name, which picks the HIV/AIDS variant; empty: the running program's.
     QString ArquivoExecutavel;
 
+    // --- Patient fields ------------------------------------------------------------------------
+
+    void EdtNomePacienteKeyPress(QChar& key);
+    void EdtNomeMaeKeyPress(QChar& key);
+    // Also run by saving.
+    void EdtNomePacienteExit();
+    void EdtNomeMaeExit();
+    void DBEdtSexoKeyPress(QChar& key);
+    void DBEdtSexoEnter();
+    void DBEdtSexoExit();
+    void DBEdtGestanteExit();
+    void DBEdtRacaCorExit();
+    void DBEdtEscolaridadeKeyPress(QChar& key);
+    void DBEdtEscolaridadeEnter();
+    void DBEdtEscolaridadeExit();
+    void DBEdtNumeroCartaoSUSKeyPress(QChar& key);
+    void DBEdtNumeroCartaoSUSExit();
+    void EdtDDDKeyPress(QChar& key);
+    void EdtTelefoneKeyPress(QChar& key);
+    void DBEdtZonaKeyPress(QChar& key);
+    // The conclusion form runs this first in its own rule.
+    virtual void DBEdtZonaExit();
+
+    // --- Dates and age -------------------------------------------------------------------------
+
+    // Bound to the three dates and the two week edits (Sender).
+    void DBEdtDataNotificacaoKeyUp(ui::Control* Sender);
+    void DBEdtDataNotificacaoChange();
+    void DBEdtDataSintomasChange();
+    void DBEdtDataNascimentoChange();
+    void DBEdtDataNotificacaoExit();
+    // The first-symptoms date asks for the notifying unit first.
+    void DBEdtDataSintomasEnter();
+    void DBEdtDataSintomasExit();
+    // Also run by saving when the birth date was the last field entered.
+    void DBEdtDataNascimentoExit();
+    void DBEdtNumeroIdadeKeyPress(QChar& key);
+    void DBEdtNumeroIdadeExit();
+    // Also run by the birth-date rule and by loading a record.
+    void DBEdtDescricaoIdadeExit();
+
+    // --- Saving --------------------------------------------------------------------------------
+
+    // Checks the page, derives the stored forms of the data, un-marks the patient's possible
+    // duplicates, excludes the unit's negative notification of the week and applies the record.
+    // The record stays on screen; a failed apply keeps the change in the buffer.
+    virtual void BtBtnSalvarClick();
+
 protected:
     data::TDMConsulta& dm_;
     common::MessageBoxes& boxes_;
@@ -314,11 +364,6 @@ protected:
 
     // A selection frame is visible: the buttons of the top row do nothing then.
     bool selectionGridVisible() const;
-    // For the lookups: the main grid over the selection buffer, at its lookup place; then its
-    // first two columns (title and field) before it is shown with the focus in it.
-    void placeMainGrid();
-    void showMainGrid(const QString& codeTitle, const QString& codeField, const QString& nameTitle,
-                      const QString& nameField);
     // The page control, the notification scroll box and the five buttons of the top row.
     void enableAroundMainGrid(bool enabled);
 
@@ -341,9 +386,11 @@ private:
     void setRecordLocked(bool locked);
     void fillPlaceOfInstallation();
 
-    // --- Lookups, place of notification, finding and opening ---------------------------------
+    // --- Lookups, place of notification, finding and opening -----------------------------------
 
     void wireFindingAndPlaceHandlers();
+    // A lookup's grid over the selection buffer at its lookup place; then its first two columns
+    // (title and field) before it is shown with the focus in it.
     void placeLookupGrid(ui::TFramSeleciona& frame);
     void showLookupGrid(ui::TFramSeleciona& frame, const QString& codeTitle,
                         const QString& codeField, const QString& nameTitle,
@@ -367,6 +414,36 @@ private:
     void fillFromStoredRecord();
     void resolveStoredPlaces();
     void showReturnFlowLevel();
+
+    // --- Patient fields, dates and age ---------------------------------------------------------
+
+    // Wires the three groups below.
+    void wirePatientDateAndAgeFields();
+    void wirePatientFields();
+    void wireDateFields();
+    void wireAgeFields();
+    // Back to the notification page with the focus in the field.
+    void refocusOnNotificationPage(ui::Control& field);
+    // Schooling "10" (does not apply): shown, disabled and stored.
+    void schoolingNotApplicable();
+    // Schooling bound to the record again and enabled; a stored "10" is cleared.
+    void restoreSchooling();
+    // The first-symptoms date is sending the user to the unit: its own exit rule stays quiet.
+    bool askingForUnit_ = false;
+
+    // --- Saving --------------------------------------------------------------------------------
+
+    void wireSaving();
+    // The check before saving, row by row, stopping at the first fault: false once its warning
+    // was shown. The faults of the CNES code and of the residence place end the save instead
+    // (they throw, and the error policy discards it).
+    bool Valida_Notificacao();
+    // The age code derived from the dates, shown in the two age edits (disabled) and stored.
+    void deriveAgeForSaving();
+    // Scrambled personal texts, keys, weeks, age and status columns of the record.
+    void writeStoredForms();
+    void unmarkDuplicates();
+    void excludeNegativeNotification();
 };
 
 } // namespace notification

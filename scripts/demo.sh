@@ -13,18 +13,7 @@ port=5445
 bash "$root/tests/support/pg_cluster.sh" ensure "$socket_dir" "$port" "$root/db" korva_demo
 
 program_dir=$build/app
-cat >"$program_dir/KorvaNet.ini" <<INI
-[CONEXAO]
-Hostname=$socket_dir
-Database=korva_demo
-Drivername=POSTGRESQL
-Username=postgres
-Port=$port
-
-[POSTGRESQL Conversao]
-fmt_Date=dd/mm/yyyy
-To_DateTime=to_date('#1','DD/MM/YYYY')
-INI
+bash "$root/scripts/write-profile.sh" "$program_dir/KorvaNet.ini" "$socket_dir" "$port" korva_demo
 
 args=("$@")
 [ ${#args[@]} -gt 0 ] || args=('X*APPEND+120-80#A90&&&@1')

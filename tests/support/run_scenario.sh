@@ -12,16 +12,5 @@ cleanup() {
 }
 trap cleanup EXIT
 psql -d postgres -c "create database $name template korva_template" >/dev/null
-cat >"$work/KorvaNet.ini" <<INI
-[CONEXAO]
-Hostname=$host
-Database=$name
-Drivername=POSTGRESQL
-Username=postgres
-Port=$port
-
-[POSTGRESQL Conversao]
-fmt_Date=dd/mm/yyyy
-To_DateTime=to_date('#1','DD/MM/YYYY')
-INI
+bash "$(dirname "$0")/../../scripts/write-profile.sh" "$work/KorvaNet.ini" "$host" "$port" "$name"
 QT_QPA_PLATFORM=offscreen "$program" --script "$scenario" --ini "$work/KorvaNet.ini"

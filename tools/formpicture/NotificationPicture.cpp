@@ -17,8 +17,10 @@ namespace {
 struct Box {
     const char* caption;
     std::vector<const char*> fields;
-    // The form's own label over the caption, when it has one: the caption is printed under it.
+    // The form's own label over the caption, when it has one: the box makes room for it.
     const char* label = nullptr;
+    // The form shows the caption with a label of its own at the caption's place.
+    bool captionOnForm = false;
 };
 
 const std::vector<Box> boxes = {
@@ -50,13 +52,13 @@ const std::vector<Box> boxes = {
     {"Município de Residência", {"EdtNomeMunicipioResidencia"}},
     {"Código (IBGE)", {"DBEdtCodMunicipioResidencia"}},
     {"Distrito", {"DBEdtDistrito"}},
-    {"Bairro", {"DBEdtNomeBairro"}},
-    {"Logradouro (rua, avenida,...)", {"DBEdtNomeLogradouro"}},
+    {"Bairro", {"DBEdtNomeBairro"}, nullptr, true},
+    {"Logradouro (rua, avenida,...)", {"DBEdtNomeLogradouro"}, nullptr, true},
     {"Código", {"DBEdtCodLogradouro"}},
     {"Número", {"EdtNumeroResidencia"}},
     {"Complemento (apto., casa, ...)", {"EdtComplemento"}},
-    {"Geo campo 1", {"EdtGeocampo1"}},
-    {"Geo campo 2", {"EdtGeocampo2"}},
+    {"Geo campo 1", {"EdtGeocampo1"}, nullptr, true},
+    {"Geo campo 2", {"EdtGeocampo2"}, nullptr, true},
     {"Ponto de Referência", {"EdtReferencia"}},
     {"CEP", {"MskEdtCEP"}},
     {"(DDD) Telefone", {"EdtDDD", "EdtTelefone"}},
@@ -127,8 +129,11 @@ void drawBox(QPainter& painter, const Box& box) {
     painter.setPen(QPen(ink, 1));
     painter.setBrush(Qt::white);
     painter.drawRect(frame);
-    painter.drawText(QRect(captionAt, QSize(captionWidth + 2, captionHeight)), Qt::AlignLeft,
-                     caption);
+    // A field with a label of its own gets its caption from the label, not from the paper.
+    if (box.label == nullptr && !box.captionOnForm) {
+        painter.drawText(QRect(captionAt, QSize(captionWidth + 2, captionHeight)), Qt::AlignLeft,
+                         caption);
+    }
     painter.setPen(QPen(band.darker(115), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(field.adjusted(-1, -1, 0, 0));

@@ -1,0 +1,112 @@
+#include "common/KeystrokeFilters.h"
+#include "common/MessageBoxes.h"
+#include "data/QueryModule.h"
+#include "notification/TFrmModelo.h"
+#include "ui/Keys.h"
+
+namespace notification {
+
+namespace {
+
+const QString unidadeObrigatoria =
+    QStringLiteral("A Unidade de Saúde é de preenchimento obrigatório!");
+
+} // namespace
+
+void TFrmModelo::resolveNotificationUnit(ui::Control* Sender) {
+    SiglaUF = EdtUFNotificacao->text();
+    CodigoUF = DBEdtUFNotificacao->text();
+    NomeMunicipio = EdtNomeMunicipioNotificacao->text();
+    CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
+    NomeUnidade = EdtNomeUnidadeNotificacao->text();
+    CodigoUnidade = DBEdtCodUnidadeNotificacao->text();
+    CodigoCnes = EdtCodCnes->text();
+    SpdBtnConsultaUnidadeClick(Sender);
+    EdtNomeUnidadeNotificacao->setText(NomeUnidade);
+    DBEdtCodUnidadeNotificacao->setText(CodigoUnidade);
+    EdtCodCnes->setText(CodigoCnes);
+}
+
+// The unit code goes first: the CNES edit, once emptied, copies Editus into the code.
+void TFrmModelo::clearNotificationUnit() {
+    DBEdtCodUnidadeNotificacao->setText(QString());
+    EdtNomeUnidadeNotificacao->setText(QString());
+    EdtCodCnes->setText(QString());
+}
+
+// A notification registered in an outbreak keeps the user in its key.
+void TFrmModelo::EdtNomeUnidadeNotificacaoEnter() {
+    if (ChaveEmSurto) {
+        setFocus(*DBEdtNumeroNotificacao);
+    }
+    ValorEntrada = EdtNomeUnidadeNotificacao->text();
+    CampoConsulta = EdtNomeUnidadeNotificacao->name();
+}
+
+void TFrmModelo::EdtNomeUnidadeNotificacaoKeyPress(QChar& key) {
+    if (key == ui::keys::Enter && !EdtNomeUnidadeNotificacao->text().isEmpty()) {
+        CampoConsulta = EdtNomeUnidadeNotificacao->name();
+        resolveNotificationUnit(EdtNomeUnidadeNotificacao);
+    }
+}
+
+void TFrmModelo::EdtNomeUnidadeNotificacaoExit() {
+    const data::RecordBuffer::State state = dm_.ClntDtStNotificacao.state();
+    if (ChaveEmSurto ||
+        (state != data::RecordBuffer::State::Edit && state != data::RecordBuffer::State::Insert)) {
+        return;
+    }
+    if (EdtNomeUnidadeNotificacao->text().isEmpty()) {
+        clearNotificationUnit();
+        EdtCodCnes->setEnabled(true);
+        setFocus(*EdtCodCnes);
+        return;
+    }
+    resolveNotificationUnit(EdtNomeUnidadeNotificacao);
+    if (!DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
+        DBEdtDataSintomas->isEnabled()) {
+        PageControl1->setActivePage(*TabSheet1);
+        setFocus(*DBEdtDataSintomas);
+    }
+}
+
+void TFrmModelo::DBEdtCodUnidadeNotificacaoEnter(ui::Control* Sender) {
+    ValorEntrada = Sender->text();
+    CampoConsulta = QStringLiteral("DBEdtCodUnidadeNotificacao");
+}
+
+void TFrmModelo::DBEdtCodUnidadeNotificacaoKeyPress(QChar& key) {
+    if (key != QLatin1Char('%')) {
+        key = common::SoNumeros(key, boxes_);
+    }
+    if (key == ui::keys::Enter && !DBEdtCodUnidadeNotificacao->text().isEmpty()) {
+        resolveNotificationUnit(focused());
+    }
+}
+
+// An imported notification may come without a unit.
+void TFrmModelo::DBEdtCodUnidadeNotificacaoExit(ui::Control* Sender) {
+    if (Sender->text().isEmpty()) {
+        clearNotificationUnit();
+    }
+    if (!DBEdtCodUnidadeNotificacao->text().isEmpty() || !EdtCodCnes->text().isEmpty()) {
+        resolveNotificationUnit(Sender);
+    }
+    if (DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
+        !Saindo &&
+        dm_.ClntDtStNotificacao.text(QStringLiteral("st_importado")) != QLatin1String("1")) {
+        boxes_.MsgAtencao(unidadeObrigatoria);
+        PageControl1->setActivePage(*TabSheet1);
+        setFocus(*EdtNomeUnidadeNotificacao);
+    }
+}
+
+void TFrmModelo::DBEdtCodUnidadeNotificacaoChange() {
+    Editus->setText(DBEdtCodUnidadeNotificacao->text());
+}
+
+void TFrmModelo::EditusChange() {
+    DBEdtCodUnidadeNotificacao->setText(Editus->text());
+}
+
+} // namespace notification

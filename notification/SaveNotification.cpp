@@ -1,0 +1,145 @@
+#include "common/Clock.h"
+#include "common/Dates.h"
+#include "common/LaunchContext.h"
+#include "common/PhoneticKey.h"
+#include "common/Scrambler.h"
+#include "common/Soundex.h"
+#include "common/TextHelpers.h"
+#include "data/QueryModule.h"
+#include "notification/TFrmModelo.h"
+
+#include <stdexcept>
+
+namespace notification {
+
+namespace {
+
+using State = data::RecordBuffer::State;
+
+// What an edit stores: an empty text is NULL.
+void store(data::RecordBuffer& buffer, const QString& column, const QString& text) {
+    buffer.setValue(column, text.isEmpty() ? data::Value() : data::Value(text));
+}
+
+// "%3.3d" of the age number; a text that is not a number ends the save.
+QString threeDigits(const QString& number) {
+    bool ok = false;
+    const int value = number.toInt(&ok);
+    if (!ok) {
+        throw std::runtime_error("age number is not a number: " + number.toStdString());
+    }
+    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+}
+
+QString weekOf(const ui::Edit& date) {
+    return common::SemanaEpiTexto(common::parseDate(date.text()));
+}
+
+} // namespace
+
+void TFrmModelo::wireSaving() {
+    BtBtnSalvar->onClick = [this] { BtBtnSalvarClick(); };
+}
+
+void TFrmModelo::BtBtnSalvarClick() {
+    // The buttons never take the focus: moving it off the field runs the field's exit rule.
+    setFocus(*PageControl1);
+    if (selectionGridVisible()) {
+        return;
+    }
+    if (CampoConsulta == QLatin1String("DBEdtDataNascimento")) {
+        DBEdtDataNascimentoExit();
+    }
+    dm_.OperacaoAtual = QStringLiteral("Gravação");
+    if (!Valida_Notificacao()) {
+        return;
+    }
+
+    data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    writeStoredForms();
+    unmarkDuplicates();
+
+    launch_.ParamMunicipioNotificacao = DBEdtCodMunicipioNotificacao->text();
+    UltimaUnidade = DBEdtCodUnidadeNotificacao->text();
+    if (DBEdtNumeroIdade->text().size() < 3) {
+        DBEdtNumeroIdade->setText(threeDigits(DBEdtNumeroIdade->text()));
+    }
+    notificacao.setText(QStringLiteral("nu_idade"),
+                        DBEdtDescricaoIdade->text() + DBEdtNumeroIdade->text());
+    notificacao.setText(QStringLiteral("tp_notificacao"), QStringLiteral("2"));
+    excludeNegativeNotification();
+
+    data::RecordBuffer& configuracao = dm_.ClntDtStConfiguracao;
+    configuracao.close();
+    configuracao.setSql({"select * from " + dm_.tables()[data::Table::Configuracao]});
+    configuracao.open();
+    if (notificacao.state() == State::Insert) {
+        notificacao.setText(QStringLiteral("ds_identificador_registro"),
+                            configuracao.text(QStringLiteral("co_configuracao")));
+    }
+
+    // The provider's events tell the user how the apply went; a failed row stays in the log.
+    notificacao.post();
+    notificacao.apply();
+}
+
+void TFrmModelo::writeStoredForms() {
+    data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    store(notificacao, QStringLiteral("nu_cep_residencia"),
+          QString(MskEdtCEP->text()).remove(QLatin1Char('-')));
+
+    EdtNomePacienteExit();
+    const QString nome = EdtNomePaciente->text();
+    DBEdtNumeroNotificacao->setText(common::CompletaZeros(DBEdtNumeroNotificacao->text(), 7));
+    store(notificacao, QStringLiteral("ds_chave_fonetica"), common::ChaveFonetica(nome));
+    store(notificacao, QStringLiteral("ds_semana_sintoma"), weekOf(*DBEdtDataSintomas));
+
+    // An empty mirror leaves the stored text as it was.
+    const std::pair<ui::Edit*, const char*> scrambled[] = {
+        {EdtNomePaciente, "no_nome_paciente"},       {EdtNomeMae, "no_nome_mae"},
+        {EdtNumeroResidencia, "nu_residencia"},      {EdtComplemento, "ds_complemento_residencia"},
+        {EdtReferencia, "ds_referencia_residencia"}, {EdtDDD, "nu_ddd_residencia"},
+        {EdtTelefone, "nu_telefone_residencia"},
+    };
+    for (const auto& [mirror, column] : scrambled) {
+        if (!mirror->text().isEmpty()) {
+            notificacao.setText(QLatin1String(column), common::Criptografa(mirror->text()));
+        }
+    }
+
+    notificacao.setText(QStringLiteral("tp_sistema"), TipoSistema == QLatin1String("2")
+                                                          ? QStringLiteral("2")
+                                                          : QStringLiteral("1"));
+    if (!DBEdtDataNascimento->text().isEmpty() &&
+        (!DBEdtDataSintomas->text().isEmpty() || !DBEdtDataNotificacao->text().isEmpty())) {
+        deriveAgeForSaving();
+    }
+    store(notificacao, QStringLiteral("ds_soundex"), common::Soundex(nome, 15));
+
+    if (notificacao.state() == State::Insert) {
+        notificacao.setDate(QStringLiteral("dt_digitacao"), common::Clock::today());
+    }
+    if (notificacao.state() == State::Insert || notificacao.state() == State::Edit) {
+        notificacao.setText(QStringLiteral("co_cid"), launch_.CodigoAgravo);
+        notificacao.setText(QStringLiteral("tp_fluxo_retorno"), DBChckBxFluxoRetorno->isChecked()
+                                                                    ? QStringLiteral("1")
+                                                                    : QStringLiteral("0"));
+        notificacao.setText(QStringLiteral("st_fluxo_retorno_recebido"), QStringLiteral("2"));
+        store(notificacao, QStringLiteral("ds_semana_notificacao"), weekOf(*DBEdtDataNotificacao));
+    }
+}
+
+void TFrmModelo::deriveAgeForSaving() {
+    const QString codigo = common::CalculaIdade(
+        DBEdtDataNascimento->text(), DBEdtDataSintomas->text(), DBEdtDataNotificacao->text());
+    UnidadeIdadeCalculada = codigo.left(1);
+    IdadeCalculada = codigo.mid(1);
+    const QString numero = threeDigits(IdadeCalculada);
+    DBEdtNumeroIdade->setText(numero);
+    DBEdtDescricaoIdade->setText(UnidadeIdadeCalculada);
+    DBEdtNumeroIdade->setEnabled(false);
+    DBEdtDescricaoIdade->setEnabled(false);
+    dm_.ClntDtStNotificacao.setText(QStringLiteral("nu_idade"), UnidadeIdadeCalculada + numero);
+}
+
+} // namespace notification

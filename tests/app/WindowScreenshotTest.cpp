@@ -1,0 +1,90 @@
+#include "QtPrinters.h"
+#include "TestDatabase.h"
+#include "app/Program.h"
+#include "common/Clock.h"
+#include "common/LaunchContext.h"
+#include "common/RecordingMessageBoxes.h"
+#include "gui/FormView.h"
+#include "notification/TFrmModelo.h"
+#include "ui/Edit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Made once and never destroyed: Qt's GUI objects must not be torn down by exit handlers.
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "window_screenshot_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+std::unique_ptr<ui::Form> notificationWindow(data::TDMConexao&, data::TDMConsulta& dm,
+                                             common::MessageBoxes& boxes,
+                                             const QStringList& arguments) {
+    auto window = std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(),
+                                                             arguments);
+    window->show();
+    return window;
+}
+
+// The real window as a person sees it: every visible field of the notification page at its place
+// over the page's picture, saved as a screenshot under the build folder.
+class WindowScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        common::Clock::setFixed(QDateTime(QDate(2009, 3, 5), QTime(10, 0)));
+        db.writeProfile(folder.path());
+    }
+    void TearDown() override { common::Clock::reset(); }
+
+    void expectFieldsOverThePicture(gui::FormView& view, ui::Form& form) {
+        auto* picture = qobject_cast<QLabel*>(view.widgetFor(form.control("imgNotificacao")));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->pixmap().isNull()) << "the page's picture is missing";
+        for (ui::Control* control : form.controls()) {
+            if (!ui::isTextEdit(control->kind()) || !control->isShowing())
+                continue;
+            QWidget* widget = view.widgetFor(*control);
+            ASSERT_NE(widget, nullptr) << control->name().toStdString();
+            EXPECT_TRUE(widget->isVisible()) << control->name().toStdString();
+            EXPECT_EQ(widget->pos(), control->geometry().topLeft()) << control->name().toStdString();
+            EXPECT_EQ(widget->parentWidget(), picture->parentWidget())
+                << control->name().toStdString() << " is not on the page";
+        }
+    }
+
+    void save(gui::FormView& view, const QString& file) {
+        QDir().mkpath(KORVA_SCREENSHOT_DIR);
+        const QString path = QDir(KORVA_SCREENSHOT_DIR).filePath(file);
+        ASSERT_TRUE(view.grab().save(path)) << path.toStdString();
+    }
+
+    testsupport::TestDatabase db;
+    QTemporaryDir folder;
+    common::RecordingMessageBoxes boxes;
+};
+
+TEST_F(WindowScreenshot, NewNotification) {
+    app::Program program(folder.path(), QString(), notificationWindow);
+    program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
+    ASSERT_FALSE(program.hasTerminated());
+    ui::Form& form = *program.form();
+    gui::FormView view(form, KORVA_PICTURE_DIR);
+    view.show();
+    QApplication::processEvents();
+    form.typeText("123");
+    QApplication::processEvents();
+    EXPECT_EQ(form.control("DBEdtNumeroNotificacao").text(), "123");
+    expectFieldsOverThePicture(view, form);
+    save(view, "notification-new.png");
+}
+
+} // namespace

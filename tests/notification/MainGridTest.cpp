@@ -1,0 +1,216 @@
+#include "PlaceTestSupport.h"
+
+namespace {
+
+using namespace notificationtest;
+
+class MainGrid : public PlaceTest {
+protected:
+    // Opens the grid over the federal units starting with S (SC, SE, SP) for the UF of
+    // notification, as typing "S%" there does.
+    void openUFGrid() {
+        f->typeText("S%");
+        f->pressKey(ui::keys::Enter);
+        ASSERT_TRUE(mainGridOpen());
+    }
+
+    void expectFormReleased() {
+        EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(f->PageControl1), f->ScrollBox1, f->BtBtnSalvar,
+              f->BtBtnExcluir, f->BtBtnCancelar, f->BtBtnImprimir, f->BtBtnSair}) {
+            EXPECT_TRUE(c->isEnabled()) << c->name().toStdString();
+        }
+        EXPECT_EQ(f->PageControl1->activePage(), f->TabSheet1);
+    }
+};
+
+TEST_F(MainGrid, WhileTheGridHasTheFocusNothingElseCanBeUsed) {
+    openUFGrid();
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(f->PageControl1), f->ScrollBox1, f->BtBtnSalvar,
+          f->BtBtnExcluir, f->BtBtnCancelar, f->BtBtnImprimir, f->BtBtnSair}) {
+        EXPECT_FALSE(c->isEnabled()) << c->name().toStdString();
+    }
+    f->TabSheet2->setTabVisible(true);
+    EXPECT_FALSE(f->PageControl1->selectPage(*f->TabSheet2));
+    f->click(*f->BtBtnSair);
+    EXPECT_FALSE(f->isTerminated());
+
+    // Other keys leave it as it is.
+    f->pressKey(u'x');
+    EXPECT_TRUE(mainGridOpen());
+    EXPECT_FALSE(f->BtBtnSair->isEnabled());
+}
+
+TEST_F(MainGrid, EnterPicksTheCurrentRowAndMovesOn) {
+    openUFGrid();
+    ASSERT_TRUE(f->FramSelecionaPrincipal->DBGrdSeleciona.selectRow(2));
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(f->EdtUFNotificacao->text(), "SP");
+    EXPECT_EQ(f->DBEdtUFNotificacao->text(), "35");
+    EXPECT_EQ(dm->ClntDtStNotificacao.text("co_uf_notificacao"), "35");
+    EXPECT_EQ(f->focused(), f->EdtNomeMunicipioNotificacao);
+    expectFormReleased();
+}
+
+TEST_F(MainGrid, PickingInAnEmptyGridClearsTheFieldAndReturnsToIt) {
+    f->typeText("XX");
+    f->pressKey(ui::keys::Enter);
+    ASSERT_TRUE(mainGridOpen());
+    EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), 0);
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(f->EdtUFNotificacao->text(), "");
+    EXPECT_EQ(f->DBEdtUFNotificacao->text(), "");
+    EXPECT_EQ(f->focused(), f->EdtUFNotificacao);
+    expectFormReleased();
+}
+
+TEST_F(MainGrid, EscClearsTheFieldAndGivesItTheFocus) {
+    openUFGrid();
+    f->SpdBtnConsultaUF->setEnabled(false);
+    f->pressKey(ui::keys::Esc);
+    EXPECT_EQ(f->EdtUFNotificacao->text(), "");
+    EXPECT_EQ(f->DBEdtUFNotificacao->text(), "");
+    EXPECT_TRUE(f->SpdBtnConsultaUF->isEnabled());
+    EXPECT_EQ(f->focused(), f->EdtUFNotificacao);
+    expectFormReleased();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainGrid, ADoubleClickPicksAUnitWithItsCnes) {
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL%");
+    f->pressKey(ui::keys::Enter);
+    ASSERT_TRUE(mainGridOpen());
+    ui::Grid& grid = f->FramSelecionaPrincipal->DBGrdSeleciona;
+    ASSERT_TRUE(grid.selectRow(3));
+    f->dblClick(grid);
+    EXPECT_EQ(f->EdtNomeUnidadeNotificacao->text(), "HOSPITAL REGIONAL DO GAMA");
+    EXPECT_EQ(f->DBEdtCodUnidadeNotificacao->text(), "10005");
+    EXPECT_EQ(f->Editus->text(), "10005");
+    EXPECT_EQ(f->EdtCodCnes->text(), "0010537");
+    EXPECT_EQ(dm->ClntDtStNotificacao.text("co_unidade_notificacao"), "10005");
+    EXPECT_EQ(f->focused(), f->DBEdtDataSintomas);
+    expectFormReleased();
+}
+
+TEST_F(MainGrid, EscFromTheUnitsAlsoEmptiesTheCnesAndTheStoredCode) {
+    f->DBEdtCodUnidadeNotificacao->setText("10001");
+    f->EdtCodCnes->setText("0010456");
+    f->CampoConsulta = "EdtNomeUnidadeNotificacao";
+    f->CodigoMunicipio = "530010";
+    f->NomeUnidade = "%";
+    f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao);
+    ASSERT_TRUE(mainGridOpen());
+    f->pressKey(ui::keys::Esc);
+    EXPECT_EQ(f->EdtCodCnes->text(), "");
+    EXPECT_EQ(f->Editus->text(), "");
+    EXPECT_EQ(f->DBEdtCodUnidadeNotificacao->text(), "");
+    EXPECT_TRUE(dm->ClntDtStNotificacao.isNull("co_unidade_notificacao"));
+    EXPECT_EQ(f->focused(), f->EdtNomeUnidadeNotificacao);
+}
+
+TEST_F(MainGrid, EscFromTheStreetsReenablesTheStreetLookup) {
+    f->DBEdtNomeLogradouro->setText("AVENIDA%");
+    f->DBEdtCodLogradouro->setText("1101");
+    f->SpdBtnConsultaLogradouro->setEnabled(false);
+    f->CampoConsulta = "DBEdtNomeLogradouro";
+    f->CodigoMunicipio = "530010";
+    f->NomeLogradouro = "AVENIDA%";
+    f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
+    ASSERT_TRUE(mainGridOpen());
+    f->pressKey(ui::keys::Esc);
+    EXPECT_EQ(f->DBEdtNomeLogradouro->text(), "");
+    EXPECT_EQ(f->DBEdtCodLogradouro->text(), "");
+    EXPECT_TRUE(dm->ClntDtStNotificacao.isNull("co_logradouro_residencia"));
+    EXPECT_TRUE(f->SpdBtnConsultaLogradouro->isEnabled());
+    EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
+    EXPECT_EQ(f->focused(), f->DBEdtNomeLogradouro);
+}
+
+TEST_F(MainGrid, PickingAResidenceUFResolvesTheCountry) {
+    f->CampoConsulta = "EdtUFResidencia";
+    f->SiglaUF = "S%";
+    f->SpdBtnConsultaUFClick(f->EdtUFResidencia);
+    ASSERT_TRUE(mainGridOpen());
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(f->EdtUFResidencia->text(), "SC");
+    EXPECT_EQ(f->DBEdtUFResidencia->text(), "42");
+    EXPECT_EQ(f->DBEdtCodPais->text(), "1");
+    EXPECT_EQ(f->EdtNomePais->text(), "BRASIL");
+    EXPECT_EQ(f->focused(), f->EdtNomeMunicipioResidencia);
+}
+
+TEST_F(MainGrid, AnEmptyNeighbourhoodPickKeepsTheTypedNameFramedInRed) {
+    f->DBEdtCodMunicipioResidencia->setText("530010");
+    f->DBEdtNomeBairro->setText("VILA NOVA");
+    f->DBEdtCodBairro->setText("1001");
+    f->CampoConsulta = "DBEdtNomeBairro";
+    f->CodigoUF = "53";
+    f->CodigoMunicipio = "530010";
+    f->NomeBairro = "VILA NOVA";
+    f->SpdBtnConsultaBairroClick(f->DBEdtNomeBairro);
+    ASSERT_TRUE(mainGridOpen());
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(f->DBEdtNomeBairro->text(), "VILA NOVA");
+    EXPECT_EQ(f->DBEdtCodBairro->text(), "");
+    EXPECT_TRUE(dm->ClntDtStNotificacao.isNull("co_bairro_residencia"));
+    EXPECT_TRUE(f->ShapeBairro->isVisible());
+    EXPECT_FALSE(f->ShapeLogradouro->isVisible());
+    EXPECT_EQ(f->focused(), f->DBEdtNomeBairro);
+}
+
+TEST_F(MainGrid, AStreetPickWritesNameAndCodeIntoTheRecord) {
+    f->DBEdtCodMunicipioResidencia->setText("355030");
+    f->CampoConsulta = "DBEdtNomeLogradouro";
+    f->CodigoUF = "35";
+    f->CodigoMunicipio = "355030";
+    f->NomeLogradouro = "RUA%";
+    f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
+    ASSERT_TRUE(mainGridOpen());
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(dm->ClntDtStNotificacao.text("no_logradouro_residencia"), "RUA AUGUSTA");
+    EXPECT_EQ(dm->ClntDtStNotificacao.text("co_logradouro_residencia"), "2102");
+    // Outside the installation's municipality every street is framed.
+    EXPECT_TRUE(f->ShapeLogradouro->isVisible());
+    EXPECT_EQ(f->focused(), f->EdtNumeroResidencia);
+}
+
+TEST_F(MainGrid, AGeographicFieldPickStoresTheCode) {
+    f->DBEdtUFResidencia->setText("53");
+    f->EdtNomeMunicipioResidencia->setText("BRASILIA");
+    f->DBEdtCodMunicipioResidencia->setText("530010");
+    f->DBEdtCodBairro->setText("1001");
+    f->CampoConsulta = "EdtGeocampo1";
+    f->EdtGeocampo1->setText("%");
+    f->SpdBtnGeocampo1Click(f->EdtGeocampo1);
+    ASSERT_TRUE(mainGridOpen());
+    EXPECT_EQ(selectionColumn(1),
+              QStringList({"AV AVENIDA L2 SUL", "AV AVENIDA W3 SUL", "EX EIXO RODOVIARIO SUL"}));
+    f->dblClick(f->FramSelecionaPrincipal->DBGrdSeleciona);
+    EXPECT_EQ(f->EdtGeocampo1->text(), "AV AVENIDA L2 SUL");
+    EXPECT_EQ(f->DBEdtGeocampo1->text(), "1102");
+    EXPECT_EQ(dm->ClntDtStNotificacao.text("co_geo_campo_1"), "1102");
+    EXPECT_EQ(f->focused(), f->EdtGeocampo2);
+}
+
+TEST_F(MainGrid, PickingTheMunicipalityOfNotificationChecksTheKey) {
+    db.exec("insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
+            " co_municipio_notificacao, co_uf_notificacao) values ('A90', '0000123',"
+            " '2009-03-05', '520840', '52')");
+    f->DBEdtDataNotificacao->setText("05/03/2009");
+    f->typeText("GO");
+    f->pressKey(ui::keys::Tab);
+    f->typeText("GOIAN%");
+    f->pressKey(ui::keys::Enter);
+    ASSERT_TRUE(mainGridOpen());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    boxes.queueAnswer(false);
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(shownTexts(),
+              QStringList({"Confirmação: Notificação já cadastrada. Deseja carregá-la?"}));
+}
+
+} // namespace

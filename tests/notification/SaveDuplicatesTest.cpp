@@ -1,0 +1,168 @@
+#include "SaveTestSupport.h"
+
+namespace {
+
+using namespace notificationtest;
+
+const QString possibleDuplicate =
+    QStringLiteral("Informação: Pode ser uma possível duplicidade de Registros");
+const QString negativeExcluded =
+    QStringLiteral("Informação: Existe notificação negativa cadastrada nesta semana "
+                   "epidemiológica. Ela será agora excluída!");
+
+class SaveSideEffects : public SaveTest {
+protected:
+    // Another notification of the patient ANA ÑU (phonetic key ANAÑU).
+    void storeOther(const QString& numero, const QString& cid, const QString& nascimento,
+                    const QString& sexo, const QString& duplicidade) {
+        db.exec("insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
+                " co_municipio_notificacao, ds_chave_fonetica, dt_nascimento, tp_sexo,"
+                " tp_duplicidade) values ('" +
+                cid + "', '" + numero + "', '2009-02-01', '530010', 'ANAÑU', '" + nascimento +
+                "', '" + sexo + "', " + duplicidade + ")");
+    }
+
+    QString duplicidade(const QString& numero) const {
+        return db.scalar("select coalesce(tp_duplicidade, 'NULL') from dbkorva.tb_notificacao"
+                         " where nu_notificacao = '" +
+                         numero + "'");
+    }
+
+    void storeNegative(const QString& numero, const QString& semana) {
+        db.exec("insert into dbkorva.tb_notificacao_negativa (co_municipio_notificacao,"
+                " co_unidade_notificacao, nu_notificacao, dt_notificacao, ds_semana_notificacao)"
+                " values ('530010', 10001, '" +
+                numero + "', '2009-03-09', '" + semana + "')");
+    }
+
+    QString negatives() const {
+        return db.scalar("select coalesce(string_agg(nu_notificacao, ',' order by"
+                         " nu_notificacao), '') from dbkorva.tb_notificacao_negativa");
+    }
+
+    QString exclusions() const {
+        return db.scalar(
+            "select coalesce(string_agg(concat_ws('|', co_municipio_notificacao,"
+            " co_unidade_notificacao, nu_notificacao, dt_notificacao, dt_exclusao,"
+            " coalesce(nu_lote_vertical, 'NULL'), coalesce(nu_lote_horizontal, 'NULL')), ','),"
+            " '') from dbkorva.tb_notificacao_exclusao_neg");
+    }
+};
+
+TEST_F(SaveSideEffects, PossibleDuplicatesLoseTheirMarkExceptThoseNotCounted) {
+    storeOther("0000001", "A90", "1980-06-15", "M", "'1'");
+    storeOther("0000002", "A90", "1980-06-15", "M", "'2'");
+    storeOther("0000003", "A90", "1980-06-15", "M", "null");
+    storeOther("0000004", "A92.0", "1980-06-15", "M", "'1'");
+    storeOther("0000005", "A90", "1981-01-01", "M", "'1'");
+    storeOther("0000006", "A90", "1980-06-15", "F", "'1'");
+    TFrmModelo& f = newNotification();
+
+    f.click(*f.BtBtnSalvar);
+
+    EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, saved}));
+    const std::pair<const char*, const char*> marks[] = {
+        {"0000001", "NULL"},
+        {"0000002", "2"},
+        {"0000003", "NULL"},
+        // Another disease, another birth date, another sex: not the same case.
+        {"0000004", "1"},
+        {"0000005", "1"},
+        {"0000006", "1"},
+    };
+    for (const auto& [numero, mark] : marks) {
+        SCOPED_TRACE(numero);
+        EXPECT_EQ(duplicidade(numero), mark);
+    }
+    EXPECT_FALSE(dm->ClntDtStSeleciona.isActive());
+}
+
+TEST_F(SaveSideEffects, WithoutABirthDateEveryBirthDateMatches) {
+    storeOther("0000005", "A90", "1981-01-01", "M", "'1'");
+    TFrmModelo& f = newNotification();
+    f.DBEdtDataNascimento->setText("");
+
+    f.click(*f.BtBtnSalvar);
+
+    EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, saved}));
+    EXPECT_EQ(duplicidade("0000005"), "NULL");
+}
+
+TEST_F(SaveSideEffects, TheRecordNeverMatchesItselfWhenSavedAgain) {
+    TFrmModelo& f = newNotification();
+    f.click(*f.BtBtnSalvar);
+    f.DBEdtRacaCor->setText("2");
+    f.click(*f.BtBtnSalvar);
+
+    EXPECT_EQ(shownTexts(), QStringList({saved, saved}));
+}
+
+TEST_F(SaveSideEffects, TheUnitsNegativeNotificationOfTheWeekIsExcludedForNationalAndState) {
+    const struct {
+        const char* disease;
+        bool excluded;
+    } cases[] = {{"A90", true}, {"B01.9", true}, {"N48.5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disease);
+        for (const char* table :
+             {"tb_notificacao", "tb_notificacao_negativa", "tb_notificacao_exclusao_neg"}) {
+            db.exec(QStringLiteral("delete from dbkorva.") + table);
+        }
+        storeNegative("0000091", "200910");
+        storeNegative("0000092", "200909");
+        TFrmModelo& f = newNotification(QString::fromUtf8(c.disease));
+
+        f.click(*f.BtBtnSalvar);
+
+        if (c.excluded) {
+            EXPECT_EQ(shownTexts(), QStringList({negativeExcluded, saved}));
+            EXPECT_EQ(negatives(), "0000092");
+            EXPECT_EQ(exclusions(), "530010|10001|0000091|2009-03-09|2009-03-12|NULL|NULL");
+        } else {
+            EXPECT_EQ(shownTexts(), QStringList({saved}));
+            EXPECT_EQ(negatives(), "0000091,0000092");
+            EXPECT_EQ(exclusions(), "");
+        }
+        EXPECT_EQ(storedCount(), "1");
+    }
+}
+
+TEST_F(SaveSideEffects, AnExclusionAlreadySentIsRenewedForTheNextTransfer) {
+    storeNegative("0000091", "200910");
+    db.exec("insert into dbkorva.tb_notificacao_exclusao_neg (co_municipio_notificacao,"
+            " co_unidade_notificacao, nu_notificacao, dt_notificacao, dt_exclusao,"
+            " nu_lote_vertical, nu_lote_horizontal) values ('530010', 10001, '0000091',"
+            " '2009-03-09', '2009-03-10', '0000003', '0000004')");
+    TFrmModelo& f = newNotification();
+
+    f.click(*f.BtBtnSalvar);
+
+    EXPECT_EQ(shownTexts(), QStringList({negativeExcluded, saved}));
+    EXPECT_EQ(negatives(), "");
+    EXPECT_EQ(exclusions(), "530010|10001|0000091|2009-03-09|2009-03-12|NULL|NULL");
+}
+
+TEST_F(SaveSideEffects, WritesBeforeTheNotificationStayWhenItsApplyFails) {
+    storeOther("0000001", "A90", "1980-06-15", "M", "'1'");
+    storeNegative("0000091", "200910");
+    TFrmModelo& f = newNotification();
+    f.click(*f.BtBtnSalvar);
+    ASSERT_EQ(shownTexts(), QStringList({possibleDuplicate, negativeExcluded, saved}));
+    boxes.clearShown();
+    // Another program changes the saved row: its next apply finds nothing to update.
+    db.exec("update dbkorva.tb_notificacao set nu_cartao_sus = '1' where nu_notificacao ="
+            " '0001234'");
+    db.exec("update dbkorva.tb_notificacao set tp_duplicidade = '1'");
+    storeNegative("0000093", "200910");
+    f.DBEdtRacaCor->setText("2");
+
+    f.click(*f.BtBtnSalvar);
+
+    EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, negativeExcluded,
+                                         "Erro: Erro na Gravação da Notificação"}));
+    EXPECT_EQ(duplicidade("0000001"), "NULL");
+    EXPECT_EQ(negatives(), "");
+    EXPECT_EQ(stored("tp_raca_cor"), "1");
+}
+
+} // namespace
