@@ -10,15 +10,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace {
 
 std::unique_ptr<ui::Form> makeWindow(data::TDMConexao&, data::TDMConsulta& dm,
                                      common::MessageBoxes& boxes, const QStringList& arguments) {
-    auto window = std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(),
-                                                             arguments);
+    auto window =
+        std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(), arguments);
     window->show();
     return window;
 }

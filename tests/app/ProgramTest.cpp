@@ -1,6 +1,7 @@
+#include "app/Program.h"
+
 #include "QtPrinters.h"
 #include "TestDatabase.h"
-#include "app/Program.h"
 #include "common/LaunchContext.h"
 #include "common/RecordingMessageBoxes.h"
 #include "data/Connection.h"
@@ -16,8 +17,8 @@ namespace {
 std::unique_ptr<ui::Form> notificationWindow(data::TDMConexao&, data::TDMConsulta& dm,
                                              common::MessageBoxes& boxes,
                                              const QStringList& arguments) {
-    auto window = std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(),
-                                                             arguments);
+    auto window =
+        std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(), arguments);
     window->show();
     return window;
 }
@@ -58,12 +59,21 @@ TEST_F(ProgramStart, StartUpFailuresShowTheirBoxAndEndWithAFailureStatus) {
         QString box;
     };
     const Case cases[] = {
-        {"wrong driver", "ORACLE", true, {"X*APPEND+0-0#A90&&&@1"},
+        {"wrong driver",
+         "ORACLE",
+         true,
+         {"X*APPEND+0-0#A90&&&@1"},
          "Atenção: Favor verifica o driver utilizado no KorvaNet.ini"},
-        {"no server", "POSTGRESQL", false, {"X*APPEND+0-0#A90&&&@1"},
+        {"no server",
+         "POSTGRESQL",
+         false,
+         {"X*APPEND+0-0#A90&&&@1"},
          "Atenção: Banco de dados não localizado!!! Certifique-se que o servidor de banco de "
          "dados esteja inicializado e que o arquivo INI esteja corretamente configurado!"},
-        {"no launch argument", "POSTGRESQL", true, {},
+        {"no launch argument",
+         "POSTGRESQL",
+         true,
+         {},
          "Informação: Este módulo é parte integrante do sistema KORVA NET e só pode ser aberto "
          "pelo mesmo!"},
     };

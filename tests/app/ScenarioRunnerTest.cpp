@@ -1,12 +1,12 @@
 #include "app/ScenarioRunner.h"
+
+#include "QtPrinters.h"
 #include "app/ScenarioTarget.h"
 #include "common/MessageBoxes.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Services.h"
 #include "ui/Timer.h"
-
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -5,16 +5,15 @@
 namespace {
 
 TEST(ScenarioScript, ReadsActionsAndExpectationsKeepingTheRestOfTheLine) {
-    const auto script = app::parseScenario(
-        "# a comment\n"
-        "today 05/03/2009\n"
-        "\n"
-        "launch X*APPEND+120-80#A90&&&@1\r\n"
-        "  type O'BRIEN 100%_\\\n"
-        "expect text EdtNome O'BRIEN  \n"
-        "expect text EdtVazio\n"
-        "expect message Atenção: Data inválida!\n"
-        "expect sql select 1 => 1\n");
+    const auto script = app::parseScenario("# a comment\n"
+                                           "today 05/03/2009\n"
+                                           "\n"
+                                           "launch X*APPEND+120-80#A90&&&@1\r\n"
+                                           "  type O'BRIEN 100%_\\\n"
+                                           "expect text EdtNome O'BRIEN  \n"
+                                           "expect text EdtVazio\n"
+                                           "expect message Atenção: Data inválida!\n"
+                                           "expect sql select 1 => 1\n");
     ASSERT_TRUE(script.error.isEmpty()) << script.error.toStdString();
     ASSERT_EQ(script.steps.size(), 7);
     EXPECT_EQ(script.steps[0].verb, "today");

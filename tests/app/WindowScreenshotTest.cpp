@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/LaunchContext.h"
 #include "common/RecordingMessageBoxes.h"
+#include "common/Scrambler.h"
 #include "gui/FormView.h"
 #include "notification/TFrmModelo.h"
 #include "ui/Edit.h"
@@ -28,8 +29,8 @@ QApplication& application() {
 std::unique_ptr<ui::Form> notificationWindow(data::TDMConexao&, data::TDMConsulta& dm,
                                              common::MessageBoxes& boxes,
                                              const QStringList& arguments) {
-    auto window = std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(),
-                                                             arguments);
+    auto window =
+        std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(), arguments);
     window->show();
     return window;
 }
@@ -55,7 +56,8 @@ protected:
             QWidget* widget = view.widgetFor(*control);
             ASSERT_NE(widget, nullptr) << control->name().toStdString();
             EXPECT_TRUE(widget->isVisible()) << control->name().toStdString();
-            EXPECT_EQ(widget->pos(), control->geometry().topLeft()) << control->name().toStdString();
+            EXPECT_EQ(widget->pos(), control->geometry().topLeft())
+                << control->name().toStdString();
             EXPECT_EQ(widget->parentWidget(), picture->parentWidget())
                 << control->name().toStdString() << " is not on the page";
         }
@@ -85,6 +87,36 @@ TEST_F(WindowScreenshot, NewNotification) {
     EXPECT_EQ(form.control("DBEdtNumeroNotificacao").text(), "123");
     expectFieldsOverThePicture(view, form);
     save(view, "notification-new.png");
+}
+
+TEST_F(WindowScreenshot, StoredNotificationLoadedByItsKey) {
+    db.exec("insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
+            " co_municipio_notificacao, co_uf_notificacao, no_nome_paciente, dt_nascimento,"
+            " nu_idade, tp_sexo, co_uf_residencia, co_municipio_residencia, co_pais_residencia,"
+            " tp_fluxo_retorno) values ('A90', '0000123', '2009-03-05', '530010', '53', '" +
+            common::Criptografa("MARIA DAS DORES") +
+            "', '1979-03-01', '4030', 'F', '53', '530010', '1', '0')");
+    app::Program program(folder.path(), QString(), notificationWindow);
+    program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
+    ASSERT_FALSE(program.hasTerminated());
+    ui::Form& form = *program.form();
+    gui::FormView view(form, KORVA_PICTURE_DIR);
+    view.show();
+    // The user types the key; leaving the municipality of notification checks it.
+    form.typeText("123");
+    form.setFocus(form.control("DBEdtDataNotificacao"));
+    form.typeText("05032009");
+    form.setFocus(form.control("EdtNomeMunicipioNotificacao"));
+    boxes.queueAnswer(true);
+    form.pressKey(QChar(9));
+    QApplication::processEvents();
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().first().text, "Notificação já cadastrada. Deseja carregá-la?");
+    EXPECT_EQ(form.control("EdtNomePaciente").text(), "MARIA DAS DORES");
+    EXPECT_EQ(form.control("DBEdtDataNascimento").text(), "01/03/1979");
+    EXPECT_EQ(form.control("EdtNomeMunicipioResidencia").text(), "BRASILIA");
+    expectFieldsOverThePicture(view, form);
+    save(view, "notification-loaded.png");
 }
 
 } // namespace

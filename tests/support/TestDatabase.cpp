@@ -1,11 +1,9 @@
 #include "TestDatabase.h"
 
-#include <libpq-fe.h>
-
+#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
-
-#include <QAtomicInt>
+#include <libpq-fe.h>
 #include <memory>
 #include <stdexcept>
 #include <unistd.h>
@@ -22,8 +20,8 @@ PgConn connectTo(const QString& database) {
     const QByteArray port = QByteArray::number(TestDatabase::port());
     const QByteArray db = database.toUtf8();
     const char* keys[] = {"host", "port", "dbname", "user", "client_encoding", nullptr};
-    const char* values[] = {host.constData(), port.constData(), db.constData(), "postgres", "UTF8",
-                            nullptr};
+    const char* values[] = {host.constData(), port.constData(), db.constData(),
+                            "postgres",       "UTF8",           nullptr};
     PgConn conn(PQconnectdbParams(keys, values, 0), &PQfinish);
     if (PQstatus(conn.get()) != CONNECTION_OK)
         throw std::runtime_error("test cluster not reachable (is the pg fixture running?): " +
@@ -60,9 +58,13 @@ TestDatabase::~TestDatabase() {
     }
 }
 
-QString TestDatabase::host() { return QStringLiteral(KORVA_TEST_PGHOST); }
+QString TestDatabase::host() {
+    return QStringLiteral(KORVA_TEST_PGHOST);
+}
 
-int TestDatabase::port() { return KORVA_TEST_PGPORT; }
+int TestDatabase::port() {
+    return KORVA_TEST_PGPORT;
+}
 
 QString TestDatabase::writeProfile(const QString& folder, const QString& driver) const {
     const QString path = QDir(folder).filePath(QStringLiteral("KorvaNet.ini"));
