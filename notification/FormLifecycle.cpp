@@ -48,6 +48,7 @@ void TFrmModelo::wireHandlers() {
     wireFindingAndPlaceHandlers();
     wirePatientDateAndAgeFields();
     wireSaving();
+    wireResidenceAddress();
 }
 
 void TFrmModelo::FormCreate() {

@@ -49,8 +49,9 @@ void TFrmModelo::Carrega_Notificacao() {
 
     fillFromStoredRecord();
     resolveStoredPlaces();
-    // Stored data that break the age rule are reported now.
+    // Stored data that break the age or the country rule are reported now.
     DBEdtDescricaoIdadeExit();
+    EdtNomePaisExit();
 
     if (!EdtUFResidencia->text().isEmpty()) {
         EdtNomePais->setEnabled(false);

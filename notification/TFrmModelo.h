@@ -35,7 +35,8 @@ namespace notification {
 // disease), ReturnFlowLock (the lock and the two status boxes), NewNotification, CancelAndPrint,
 // DeleteNotification, SelectionGrids; the lookups (Lookup*.cpp, LookupGrid, MainSelectionGrid,
 // ResidenceFrames), PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck,
-// LoadNotification and FindingAndPlaceWiring.
+// LoadNotification and FindingAndPlaceWiring; the residence address (ResidenceAddress,
+// ResidenceStreet, ResidenceCascade, ResidenceWiring, CepField, CountryField) and GeographicFields.
 class TFrmModelo : public ui::Form {
 public:
     // Runs FormCreate. The launch context is filled by FormShow from launchArguments.
@@ -356,6 +357,46 @@ public:
     // The record stays on screen; a failed apply keeps the change in the buffer.
     virtual void BtBtnSalvarClick();
 
+    // --- Residence address ---------------------------------------------------------------------
+    // Each level clears the levels below it when its value changed (never while a record loads).
+
+    void EdtUFResidenciaEnter();
+    void DBEdtDistritoEnter();
+    void DBEdtNomeBairroEnter();
+    void DBEdtNomeLogradouroEnter();
+    void EdtUFResidenciaKeyPress(QChar& key);
+    void EdtUFResidenciaExit();
+    void EdtNomeMunicipioResidenciaKeyPress(QChar& key);
+    void EdtNomeMunicipioResidenciaExit();
+    void DBEdtCodMunicipioResidenciaKeyPress(QChar& key);
+    void DBEdtCodMunicipioResidenciaExit();
+    void DBEdtDistritoKeyPress(QChar& key);
+    void DBEdtDistritoExit();
+    void DBEdtCodDistritoResidenciaKeyPress(QChar& key);
+    void DBEdtCodDistritoResidenciaExit();
+    void DBEdtNomeBairroKeyPress(QChar& key);
+    void DBEdtNomeBairroExit();
+    void DBEdtCodBairroKeyPress(QChar& key);
+    void DBEdtCodBairroExit();
+    // Bound to the street name and the street code (Sender).
+    void DBEdtNomeLogradouroKeyPress(QChar& key);
+    void DBEdtNomeLogradouroExit(ui::Control* Sender);
+    void EdtNumeroResidenciaExit();
+    void EdtComplementoExit();
+    void EdtReferenciaExit();
+    void MskEdtCEPExit();
+    void EdtNomePaisKeyPress(QChar& key);
+    // Also run by loading; the conclusion form extends it.
+    virtual void EdtNomePaisExit();
+    void DBEdtCodPaisKeyPress(QChar& key);
+
+    // --- Geographic fields ---------------------------------------------------------------------
+
+    void EdtGeocampo1KeyPress(QChar& key);
+    void EdtGeocampo2KeyPress(QChar& key);
+    void EdtGeocampo1Exit();
+    void EdtGeocampo2Exit();
+
 protected:
     data::TDMConsulta& dm_;
     common::MessageBoxes& boxes_;
@@ -444,6 +485,28 @@ private:
     void writeStoredForms();
     void unmarkDuplicates();
     void excludeNegativeNotification();
+
+    // --- Residence address and geographic fields -----------------------------------------------
+
+    enum class ResidenceLevel { UF, Municipio, Distrito, Bairro, Logradouro, CEP };
+    void wireResidenceAddress();
+    // Empties the fields after the level (both edits of each, and so their columns).
+    void clearResidenceAfter(ResidenceLevel level);
+    // Every residence pair into the lookup registers.
+    void residenceIntoRegisters();
+    void resolveResidenceUF(ui::Control* Sender);
+    void resolveResidenceMunicipality(ui::Control* Sender);
+    void resolveResidenceDistrict(ui::Control* Sender);
+    void resolveResidenceNeighbourhood(ui::Control* Sender);
+    void resolveResidenceStreet(ui::Control* Sender);
+    void resolveResidenceCountry(ui::Control* Sender);
+    // The Brazilian address, UF to zone, with its codes.
+    QList<ui::Edit*> brazilianAddress() const;
+    void warnOnNotificationPage(const QString& message, ui::Control& field);
+    // The country rule's warnings; no focus move while a record loads.
+    void refuseResidence(const QString& message, ui::Control& field);
+    bool geocampoLooksUp() const;
+    void leaveGeocampo(ui::Edit& text, ui::Edit& code, void (TFrmModelo::*lookup)(ui::Control*));
 };
 
 } // namespace notification

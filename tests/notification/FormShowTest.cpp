@@ -184,7 +184,13 @@ TEST_F(NotificationShow, AMunicipalityThatDoesNotResolveOffersTheGrid) {
     EXPECT_EQ(f.EdtUFNotificacao->text(), "DF");
     EXPECT_EQ(f.DBEdtCodMunicipioNotificacao->text(), "539999");
     EXPECT_TRUE(f.FramSelecionaPrincipal->isVisible());
-    EXPECT_EQ(f.focused(), &f.FramSelecionaPrincipal->DBGrdSeleciona);
+    // The new notification focuses the still empty number before the lookup shows the grid, so
+    // the grid's taking the focus is refused with the number's warning.
+    EXPECT_EQ(shownTexts(), QStringList({"Atenção: O Número da Notificação é de preenchimento "
+                                         "obrigatório!"}));
+    EXPECT_EQ(f.focused(), f.DBEdtNumeroNotificacao);
+    f.typeText("123");
+    ASSERT_TRUE(f.setFocus(f.FramSelecionaPrincipal->DBGrdSeleciona));
     EXPECT_EQ(f.FramSelecionaPrincipal->geometry().topLeft(), QPoint(100, 250));
     const QList<ui::GridColumn> columns = f.FramSelecionaPrincipal->DBGrdSeleciona.columns();
     EXPECT_EQ(columns.at(0).title, "CÓDIGO IBGE");

@@ -96,7 +96,9 @@ TEST_F(KeyCheck, AnIncompleteKeyIsNotLookedUp) {
 }
 
 TEST_F(KeyCheck, AStoredKeyIsOfferedAndLoadedOnYes) {
-    store("no_nome_paciente", literal(common::Criptografa("MARIA")));
+    // A Brazilian residence, which the country rule of the load accepts silently.
+    store("no_nome_paciente, co_pais_residencia, co_uf_residencia",
+          literal(common::Criptografa("MARIA")) + ", '1', '53'");
     typeKey();
     boxes.queueAnswer(true);
     f->VerificaChaveNotificacao();
@@ -122,7 +124,7 @@ TEST_F(KeyCheck, AStoredKeyRefusedStartsANewNotification) {
 }
 
 TEST_F(KeyCheck, AnEditLaunchLoadsWithoutAQuestion) {
-    store();
+    store("co_pais_residencia, co_uf_residencia", "'1', '53'");
     typeKey();
     context.ModoOperacao = "EDIT";
     f->VerificaChaveNotificacao();

@@ -162,6 +162,7 @@ TEST_F(LoadNotification, RunsTheLoadAndOneLookupPerStoredPlaceOnly) {
                                 "dbgeral.tb_pais",
                                 "dblocalidade.tb_localidade",
                                 "dblocalidade.tb_localidade",
+                                "dbgeral.tb_pais",
                                 "dbzudo.tb_sistema",
                                 "dblocalidade.rl_estab_saude_distrito"};
     ASSERT_EQ(statements.size(), tables.size());
@@ -188,15 +189,18 @@ TEST_F(LoadNotification, EmptyPlacesAndTextsLeaveNothingOfTheTypedRecord) {
     f->EdtNomePais->setText("BRASIL");
     f->EdtNomeUnidadeNotificacao->setText("HOSPITAL");
     const auto statements = statementsOf([&] { load(); });
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // A record without a country breaks the country rule, which says so.
+    EXPECT_EQ(shownTexts(),
+              QStringList({"Atenção: O País de Residência é de preenchimento obrigatório!"}));
     for (ui::Edit* edit : {f->EdtNomePaciente, f->EdtUFResidencia, f->EdtNomePais,
                            f->EdtNomeUnidadeNotificacao, f->EdtCodCnes}) {
         EXPECT_EQ(edit->text(), "") << edit->name().toStdString();
     }
     EXPECT_TRUE(f->EdtNomePais->isEnabled());
     EXPECT_EQ(f->Importado, "1");
-    // The load, the UF and the municipality of notification; the level needs no query.
-    EXPECT_EQ(statements.size(), 3);
+    // The load, the UF and the municipality of notification, and the country rule's lookup of
+    // the emptied name; the level needs no query.
+    EXPECT_EQ(statements.size(), 4);
     EXPECT_EQ(f->LblFluxoRetorno->text(), "Município");
     EXPECT_EQ(f->DBdtSemanaEpidemiologicaNotificacao->text(), "200909");
     EXPECT_EQ(f->focused(), f->EdtNomePaciente);
@@ -209,19 +213,20 @@ TEST_F(LoadNotification, ReturnFlowLevelAndBox) {
         QString level;
         bool boxEnabled;
     };
-    const QString residencia = "co_unidade_notificacao, co_uf_residencia, co_municipio_residencia";
+    const QString residencia =
+        "co_pais_residencia, co_unidade_notificacao, co_uf_residencia, co_municipio_residencia";
     const Case cases[] = {
-        {"A90", residencia + ", co_distrito_residencia", "'10001', '53', '530010', '530010003'",
-         "Distrito", true},
-        {"A90", residencia + ", co_distrito_residencia", "'10001', '53', '530010', '530010001'", "",
-         false},
-        {"A90", residencia, "'10001', '53', '530010'", "", false},
-        {"A90", residencia, "'10001', '35', '355030'", "Município", true},
+        {"A90", residencia + ", co_distrito_residencia",
+         "'1', '10001', '53', '530010', '530010003'", "Distrito", true},
+        {"A90", residencia + ", co_distrito_residencia",
+         "'1', '10001', '53', '530010', '530010001'", "", false},
+        {"A90", residencia, "'1', '10001', '53', '530010'", "", false},
+        {"A90", residencia, "'1', '10001', '35', '355030'", "Município", true},
         // Released records keep the box locked.
-        {"A90", residencia + ", tp_fluxo_retorno", "'10001', '35', '355030', '3'", "Município",
+        {"A90", residencia + ", tp_fluxo_retorno", "'1', '10001', '35', '355030', '3'", "Município",
          false},
         // Diseases without a return flow keep whatever the label showed.
-        {"F99", residencia, "'10001', '35', '355030'", "ANTES", false},
+        {"F99", residencia, "'1', '10001', '35', '355030'", "ANTES", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.cid + " " + c.values).toStdString());
@@ -239,7 +244,7 @@ TEST_F(LoadNotification, ReturnFlowLevelAndBox) {
 }
 
 TEST_F(LoadNotification, ADuplicateToListIsOfferedAgain) {
-    store("tp_duplicidade", "'1'");
+    store("tp_duplicidade, co_pais_residencia, co_uf_residencia", "'1', '1', '53'");
     load();
     EXPECT_TRUE(f->DBChckBxDuplicidade->isVisible());
     EXPECT_TRUE(f->DBChckBxDuplicidade->isEnabled());

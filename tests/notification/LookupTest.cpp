@@ -470,6 +470,9 @@ TEST_F(Lookups, GeographicFieldsNeedTheLevelsAbove) {
     EXPECT_EQ(f->EdtGeocampo1->text(), "");
     EXPECT_EQ(f->focused(), f->EdtNomeMunicipioResidencia);
 
+    // Leaving the empty municipality name sends the focus to its code first.
+    f->setFocus(*f->EdtReferencia);
+    ASSERT_TRUE(f->setFocus(*f->EdtReferencia));
     boxes.clearShown();
     f->EdtGeocampo2->setText("A");
     f->SpdBtnGeocampo2Click(f->EdtGeocampo2);

@@ -29,7 +29,7 @@ TEST_F(NotificationActions, CancelDropsWhatWasTypedAndStartsANewNotification) {
     f.ShapeBairro->setVisible(true);
     f.LblBairroResidencia->setVisible(false);
     f.DBEdtZona->setEnabled(false);
-    ASSERT_EQ(dm->ClntDtStNotificacao.text("nu_notificacao"), "123");
+    ASSERT_EQ(dm->ClntDtStNotificacao.text("nu_notificacao"), "0000123");
 
     f.click(*f.BtBtnCancelar);
 
@@ -52,6 +52,9 @@ TEST_F(NotificationActions, CancelDropsWhatWasTypedAndStartsANewNotification) {
 TEST_F(NotificationActions, CancelAndDeleteDoNothingWhileAGridIsOpenOrAPageIsLocked) {
     TFrmModelo& f = launch({appendA90});
     f.typeText("123");
+    // Settled before a blocker: locking the page takes the focus out of the field it is in.
+    f.setFocus(*f.EdtNomePaciente);
+    f.typeText("MARIA");
     const std::pair<const char*, std::function<void(bool)>> blockers[] = {
         {"investigation grid", [&](bool on) { f.FramSelInvestiga->setVisible(on); }},
         {"main grid", [&](bool on) { f.FramSelecionaPrincipal->setVisible(on); }},
@@ -63,7 +66,7 @@ TEST_F(NotificationActions, CancelAndDeleteDoNothingWhileAGridIsOpenOrAPageIsLoc
         block(true);
         f.BtBtnCancelarClick();
         f.BtBtnExcluirClick(); // would ask, and throw for want of an answer
-        EXPECT_EQ(dm->ClntDtStNotificacao.text("nu_notificacao"), "123");
+        EXPECT_EQ(dm->ClntDtStNotificacao.text("nu_notificacao"), "0000123");
         block(false);
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -147,6 +150,7 @@ TEST_F(NotificationActions, AFailedDeletionIsReportedAndTheModuleStillEnds) {
 
 TEST_F(NotificationActions, PrintOpensTheMenuAndDropsTheHighlighter) {
     TFrmModelo& f = launch({appendA90});
+    f.typeText("123");
     f.BtBtnImprimir->setEnabled(true);
     f.click(*f.BtBtnImprimir);
     EXPECT_TRUE(f.PopupMenu1->isOpen());
@@ -176,6 +180,7 @@ TEST_F(NotificationActions, TheInvestigationGridLocksTheFormUntilItIsLeft) {
         }
     };
     ui::Grid& grid = f.FramSelInvestiga->DBGrdSeleciona;
+    f.typeText("123");
 
     f.FramSelInvestiga->show();
     ASSERT_EQ(f.focused(), &grid);
@@ -213,26 +218,32 @@ TEST_F(NotificationActions, EscReleasesThePageOfTheActiveTab) {
 }
 
 TEST_F(NotificationActions, EnterChecksTheDatesOfTheFocusedField) {
+    common::Clock::setFixed(QDateTime(QDate(2009, 3, 10), QTime(9, 0)));
     TFrmModelo& f = launch({appendA90});
     struct Case {
         ui::Edit* field;
-        QString typed;
+        QString pasted;
         QString after;
         QStringList messages;
     };
+    // A number, and a unit for the first-symptoms date to be entered at all.
+    f.typeText("123");
+    f.DBEdtCodUnidadeNotificacao->setText("10001");
+    // Keys are masked as they are typed, so a text reaches Enter unformatted only when it is put
+    // in whole. Each field ends on a valid date, which it can then be left with.
     const Case cases[] = {
+        {f.DBEdtDataNotificacao, "32/13/09", "", {"Atenção: Data inválida!"}},
         {f.DBEdtDataNotificacao, "5/3/2009", "05/03/2009", {}},
-        {f.DBEdtDataNotificacao, "32/13/2009", "", {"Atenção: Data inválida!"}},
-        {f.DBEdtDataSintomas, "31/12/1899", "", {"Atenção: Data inválida!"}},
+        {f.DBEdtDataSintomas, "1/1/1899", "", {"Atenção: Data inválida!"}},
+        {f.DBEdtDataSintomas, "4/3/2009", "04/03/2009", {}},
         {f.DBEdtDataNascimento, "1/1/2000", "", {}},
         {f.DBEdtDataNascimento, "01/01/2000", "01/01/2000", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.field->name() + " " + c.typed).toStdString());
+        SCOPED_TRACE((c.field->name() + " " + c.pasted).toStdString());
         boxes.clearShown();
-        f.setFocus(*f.EdtNomePaciente);
         ASSERT_TRUE(f.setFocus(*c.field));
-        f.typeText(c.typed);
+        c.field->setText(c.pasted);
         f.pressKey(ui::keys::Enter);
         EXPECT_EQ(c.field->text(), c.after);
         EXPECT_EQ(f.focused(), c.field);

@@ -118,6 +118,8 @@ TEST_F(NotificationLock, AnAccessLevelThatIsNotNineLocksNothing) {
 
 TEST_F(NotificationLock, ReleasingTheCaseIsConfirmedAndUndoneOnNo) {
     TFrmModelo& f = launch({appendA90});
+    // A number lets the click take the focus out of the number field.
+    f.typeText("123");
     f.LblFluxoRetorno->setText("Município");
     f.dblClickForm();
     ASSERT_TRUE(f.DBChckBxFluxoRetorno->isEnabled());
@@ -160,6 +162,8 @@ TEST_F(NotificationLock, AReleaseThatComesWithTheRecordAsksNothing) {
 
 TEST_F(NotificationLock, MarkingADuplicateAsksAccordingToItsCaption) {
     TFrmModelo& f = launch({appendA90});
+    // A number lets the click take the focus out of the number field.
+    f.typeText("123");
     ui::CheckBox& box = *f.DBChckBxDuplicidade;
     box.setVisible(true);
 
