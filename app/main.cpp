@@ -1,11 +1,10 @@
 #include "app/CommandLine.h"
+#include "app/NotificationWindow.h"
 #include "app/Program.h"
 #include "app/ScenarioRunner.h"
-#include "common/LaunchContext.h"
 #include "gui/Fonts.h"
 #include "gui/FormView.h"
 #include "gui/QtMessageBoxes.h"
-#include "notification/TFrmModelo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,14 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-std::unique_ptr<ui::Form> makeWindow(data::TDMConexao&, data::TDMConsulta& dm,
-                                     common::MessageBoxes& boxes, const QStringList& arguments) {
-    auto window =
-        std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(), arguments);
-    window->show();
-    return window;
-}
 
 int runScript(const app::CommandLine& line) {
     QTextStream out(stdout);
@@ -31,7 +22,7 @@ int runScript(const app::CommandLine& line) {
     }
     const app::ScenarioScript script = app::parseScenario(QString::fromUtf8(file.readAll()));
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
-                         makeWindow);
+                         app::notificationWindow);
     app::ScenarioRunner runner(program, out);
     return runner.run(script);
 }
@@ -57,7 +48,7 @@ int main(int argc, char** argv) {
     gui::installFonts();
     gui::QtMessageBoxes boxes;
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
-                         makeWindow);
+                         app::notificationWindow);
     program.launch(line.launchArguments, boxes);
     if (program.hasTerminated())
         return program.exitStatus();

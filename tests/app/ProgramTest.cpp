@@ -2,26 +2,16 @@
 
 #include "QtPrinters.h"
 #include "TestDatabase.h"
-#include "common/LaunchContext.h"
+#include "app/NotificationWindow.h"
 #include "common/RecordingMessageBoxes.h"
 #include "data/Connection.h"
 #include "data/RecordBuffer.h"
-#include "notification/TFrmModelo.h"
 #include "ui/Form.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::unique_ptr<ui::Form> notificationWindow(data::TDMConexao&, data::TDMConsulta& dm,
-                                             common::MessageBoxes& boxes,
-                                             const QStringList& arguments) {
-    auto window =
-        std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(), arguments);
-    window->show();
-    return window;
-}
 
 QStringList shownTexts(const common::RecordingMessageBoxes& boxes) {
     QStringList texts;
@@ -39,7 +29,7 @@ protected:
 
 TEST_F(ProgramStart, OpensTheWindowOnANewNotification) {
     db.writeProfile(folder.path());
-    app::Program program(folder.path(), QString(), notificationWindow);
+    app::Program program(folder.path(), QString(), app::notificationWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     EXPECT_TRUE(shownTexts(boxes).isEmpty()) << shownTexts(boxes).join('\n').toStdString();
     ASSERT_NE(program.form(), nullptr);
@@ -91,7 +81,7 @@ TEST_F(ProgramStart, StartUpFailuresShowTheirBoxAndEndWithAFailureStatus) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(text.toUtf8());
         }
-        app::Program program(folder.path(), QString(), notificationWindow);
+        app::Program program(folder.path(), QString(), app::notificationWindow);
         program.launch(c.arguments, shown);
         EXPECT_EQ(shownTexts(shown), QStringList{c.box});
         EXPECT_TRUE(program.hasTerminated());
@@ -102,7 +92,7 @@ TEST_F(ProgramStart, StartUpFailuresShowTheirBoxAndEndWithAFailureStatus) {
 TEST_F(ProgramStart, AnExplicitProfileReplacesTheOneBesideTheProgram) {
     QTemporaryDir elsewhere;
     const QString profile = db.writeProfile(elsewhere.path());
-    app::Program program(folder.path(), profile, notificationWindow);
+    app::Program program(folder.path(), profile, app::notificationWindow);
     program.launch({"X*APPEND+0-0#A90&&&@1"}, boxes);
     EXPECT_FALSE(program.hasTerminated());
     ASSERT_NE(program.connection(), nullptr);

@@ -1,12 +1,11 @@
 #include "QtPrinters.h"
 #include "TestDatabase.h"
+#include "app/NotificationWindow.h"
 #include "app/Program.h"
 #include "common/Clock.h"
-#include "common/LaunchContext.h"
 #include "common/RecordingMessageBoxes.h"
 #include "common/Scrambler.h"
 #include "gui/FormView.h"
-#include "notification/TFrmModelo.h"
 #include "ui/Edit.h"
 
 #include <QApplication>
@@ -24,15 +23,6 @@ QApplication& application() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     return *app;
-}
-
-std::unique_ptr<ui::Form> notificationWindow(data::TDMConexao&, data::TDMConsulta& dm,
-                                             common::MessageBoxes& boxes,
-                                             const QStringList& arguments) {
-    auto window =
-        std::make_unique<notification::TFrmModelo>(dm, boxes, common::launchContext(), arguments);
-    window->show();
-    return window;
 }
 
 // The real window as a person sees it: every visible field of the notification page at its place
@@ -75,7 +65,7 @@ protected:
 };
 
 TEST_F(WindowScreenshot, NewNotification) {
-    app::Program program(folder.path(), QString(), notificationWindow);
+    app::Program program(folder.path(), QString(), app::notificationWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     ASSERT_FALSE(program.hasTerminated());
     ui::Form& form = *program.form();
@@ -96,7 +86,7 @@ TEST_F(WindowScreenshot, StoredNotificationLoadedByItsKey) {
             " tp_fluxo_retorno) values ('A90', '0000123', '2009-03-05', '530010', '53', '" +
             common::Criptografa("MARIA DAS DORES") +
             "', '1979-03-01', '4030', 'F', '53', '530010', '1', '0')");
-    app::Program program(folder.path(), QString(), notificationWindow);
+    app::Program program(folder.path(), QString(), app::notificationWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     ASSERT_FALSE(program.hasTerminated());
     ui::Form& form = *program.form();
