@@ -1,16 +1,12 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "data/Connection.h"
 
 #include <QStringList>
 #include <memory>
 #include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace datatest {
 

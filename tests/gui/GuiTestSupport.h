@@ -1,13 +1,10 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include <QApplication>
 #include <QString>
 #include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace guitest {
 

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 
 #include <QString>
 #include <QStringList>
 #include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace uitest {
 
