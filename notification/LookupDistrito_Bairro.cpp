@@ -72,23 +72,8 @@ void TFrmModelo::lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sen
         return;
     }
     placeLookupGrid(frame);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
-    selecao.setSql({"select co_seq_localidade, no_localidade  from " +
-                    dm_.tables()[data::Table::Localidade] + " loc , " +
-                    dm_.tables()[data::Table::CategoriaLocalidade] + " cat " +
-                    " where loc.co_categoria      = cat.co_seq_categoria " +
-                    " and cat.no_categoria      = 'BAIRRO'"});
-    if (!CodigoUF.isEmpty()) {
-        selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
-        selecao.setParam(QStringLiteral("co_uf_ibge"), CodigoUF);
-    }
-    selecao.addSql(QStringLiteral(" and loc.co_municipio_ibge = :co_municipio_ibge"));
-    selecao.setParam(QStringLiteral("co_municipio_ibge"), CodigoMunicipio);
-    if (!CodigoDistrito.trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral(" and co_distrito_vkr = :co_distrito_vkr"));
-        selecao.setParam(QStringLiteral("co_distrito_vkr"), CodigoDistrito);
-    }
+    data::RecordBuffer& selecao =
+        localityQuery(QStringLiteral(" and cat.no_categoria      = 'BAIRRO'"));
     if (!NomeBairro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(NomeBairro));
@@ -110,6 +95,26 @@ void TFrmModelo::lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sen
     if (Sender != nullptr && Sender->text() == QLatin1String("%")) {
         Sender->setText(QString());
     }
+}
+
+data::RecordBuffer& TFrmModelo::localityQuery(const QString& categoryCondition) {
+    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    selecao.close();
+    selecao.setSql({"select co_seq_localidade, no_localidade  from " +
+                    dm_.tables()[data::Table::Localidade] + " loc , " +
+                    dm_.tables()[data::Table::CategoriaLocalidade] + " cat " +
+                    " where loc.co_categoria      = cat.co_seq_categoria " + categoryCondition});
+    if (!CodigoUF.isEmpty()) {
+        selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
+        selecao.setParam(QStringLiteral("co_uf_ibge"), CodigoUF);
+    }
+    selecao.addSql(QStringLiteral(" and loc.co_municipio_ibge = :co_municipio_ibge"));
+    selecao.setParam(QStringLiteral("co_municipio_ibge"), CodigoMunicipio);
+    if (!CodigoDistrito.trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" and co_distrito_vkr = :co_distrito_vkr"));
+        selecao.setParam(QStringLiteral("co_distrito_vkr"), CodigoDistrito);
+    }
+    return selecao;
 }
 
 } // namespace notification

@@ -16,23 +16,8 @@ void TFrmModelo::SpdBtnConsultaLogradouroClick(ui::Control*) {
         return;
     }
     placeLookupGrid(*FramSelecionaPrincipal);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
-    selecao.setSql({"select co_seq_localidade, no_localidade  from " +
-                    dm_.tables()[data::Table::Localidade] + " loc , " +
-                    dm_.tables()[data::Table::CategoriaLocalidade] + " cat " +
-                    " where loc.co_categoria      = cat.co_seq_categoria " +
-                    " and cat.no_categoria     <> 'BAIRRO'"});
-    if (!CodigoUF.isEmpty()) {
-        selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
-        selecao.setParam(QStringLiteral("co_uf_ibge"), CodigoUF);
-    }
-    selecao.addSql(QStringLiteral(" and loc.co_municipio_ibge = :co_municipio_ibge"));
-    selecao.setParam(QStringLiteral("co_municipio_ibge"), CodigoMunicipio);
-    if (!CodigoDistrito.trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral(" and co_distrito_vkr = :co_distrito_vkr"));
-        selecao.setParam(QStringLiteral("co_distrito_vkr"), CodigoDistrito);
-    }
+    data::RecordBuffer& selecao =
+        localityQuery(QStringLiteral(" and cat.no_categoria     <> 'BAIRRO'"));
     if (!CodigoBairro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_localidade_bairro = :co_localidade_bairro"));
         selecao.setParam(QStringLiteral("co_localidade_bairro"), CodigoBairro);

@@ -441,6 +441,9 @@ private:
     bool lookupMunicipality(ui::TFramSeleciona& frame);
     void lookupDistrict(ui::TFramSeleciona& frame);
     void lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sender);
+    // The selection buffer, closed and set to the localities of the registers' UF, municipality
+    // and district whose category meets the condition; the caller adds its search and opens it.
+    data::RecordBuffer& localityQuery(const QString& categoryCondition);
     void lookupCountry(ui::TFramSeleciona& frame);
     // A notification place lookup: the edits into the registers, the lookup, and back.
     void resolveNotificationUF(ui::Control* Sender);
