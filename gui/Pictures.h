@@ -1,21 +1,16 @@
 #pragma once
 
+#include "common/PictureFiles.h"
+
 #include <QPixmap>
 #include <QString>
 
 namespace gui {
 
-// The folder "imagens" inside programFolder, its name matched without regard to case; the path
-// spelt "imagens" when the folder holds no such entry.
-QString pictureFolderIn(const QString& programFolder);
-
-// The picture folder beside the executable.
-QString defaultPictureFolder();
-
-// The path of the file in folder whose name equals the picture's file name without regard to
-// case ("Notificacao.bmp" finds "notificacao.bmp"); any folder part of the name, written with
-// '/' or '\', is dropped. Empty when the folder holds no such file.
-QString findPicture(const QString& folder, const QString& fileName);
+// Where the pictures are found: see common/PictureFiles.h.
+using common::defaultPictureFolder;
+using common::findPicture;
+using common::pictureFolderIn;
 
 // The picture, or a null pixmap when the file is missing or cannot be read.
 QPixmap loadPicture(const QString& folder, const QString& fileName);
