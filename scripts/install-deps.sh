@@ -6,7 +6,7 @@ packages=(
     libpq-dev postgresql
     qt6-base-dev libgl-dev
     libgtest-dev googletest libbenchmark-dev
-    fonts-liberation xvfb xauth
+    fonts-liberation xvfb xauth poppler-utils
     clang-format
 )
 missing=()

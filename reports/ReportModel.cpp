@@ -1,0 +1,84 @@
+#include "reports/ReportModel.h"
+
+namespace reports {
+
+namespace {
+
+// One printed line of the 11-pixel type.
+constexpr int LineHeight = 16;
+
+template <class Item>
+Item* findItem(QList<Band>& bands, const QString& name, QList<Item> Band::*items) {
+    for (Band& band : bands) {
+        for (Item& item : band.*items) {
+            if (item.name == name) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MissingItem::MissingItem(const QString& name)
+    : std::runtime_error("the report has no item named " + name.toStdString()) {}
+
+Band& Report::addBand(const QString& name, const QRect& geometry) {
+    bands.append(Band{name, geometry, false, {}, {}});
+    return bands.last();
+}
+
+TextItem& Report::text(const QString& name) {
+    if (TextItem* item = findItem(bands, name, &Band::texts)) {
+        return *item;
+    }
+    throw MissingItem(name);
+}
+
+const TextItem& Report::text(const QString& name) const {
+    return const_cast<Report*>(this)->text(name);
+}
+
+bool Report::hasText(const QString& name) const {
+    return findItem(const_cast<Report*>(this)->bands, name, &Band::texts) != nullptr;
+}
+
+PictureItem& Report::picture(const QString& name) {
+    if (PictureItem* item = findItem(bands, name, &Band::pictures)) {
+        return *item;
+    }
+    throw MissingItem(name);
+}
+
+Band& Report::band(const QString& name) {
+    for (Band& band : bands) {
+        if (band.name == name) {
+            return band;
+        }
+    }
+    throw MissingItem(name);
+}
+
+const Band& Report::band(const QString& name) const {
+    return const_cast<Report*>(this)->band(name);
+}
+
+TextItem& addText(Band& band, const QString& name, const QString& caption, int left, int top,
+                  int width, Alignment alignment) {
+    band.texts.append(TextItem{name, caption, QRect(left, top, width, LineHeight), alignment});
+    return band.texts.last();
+}
+
+Band& addFooter(Report& report, const QRect& geometry, const QDateTime& issued) {
+    Band& footer = report.addBand(QStringLiteral("RLBand2"), geometry);
+    footer.lineOnTop = true;
+    addText(footer, QStringLiteral("RLLblEmitidoEm"), QStringLiteral("Emitido em :"), 4, 1, 76);
+    addText(footer, QStringLiteral("RLSystemInfoData"),
+            issued.toString(QStringLiteral("dd/MM/yyyy")), 83, 1, 74);
+    addText(footer, QStringLiteral("RLSystemInfoHora"), issued.toString(QStringLiteral("HH:mm:ss")),
+            160, 1, 60);
+    return footer;
+}
+
+} // namespace reports
