@@ -5,9 +5,11 @@
 #include "common/Dates.h"
 #include "data/Connection.h"
 #include "data/RecordBuffer.h"
+#include "reports/Renderer.h"
 #include "ui/Form.h"
 #include "ui/FramSeleciona.h"
 
+#include <QDir>
 #include <stdexcept>
 
 namespace app {
@@ -130,6 +132,12 @@ void ScenarioRunner::perform(const ScenarioStep& step) {
         if (!ok || milliseconds < 0)
             throw ScenarioError(QStringLiteral("not a time in milliseconds: '%1'").arg(argument));
         formOf(target_).advanceTime(milliseconds);
+    } else if (step.verb == QLatin1String("export")) {
+        if (!printed_.document())
+            throw ScenarioError(QStringLiteral("no document was printed"));
+        const QString file = QDir::current().absoluteFilePath(argument.trimmed());
+        if (argument.trimmed().isEmpty() || !reports::writePdf(*printed_.document(), file))
+            throw ScenarioError(QStringLiteral("cannot write '%1'").arg(file));
     }
 }
 
@@ -190,6 +198,14 @@ void ScenarioRunner::check(const ScenarioStep& step) {
         const QString found = firstCell(*connection, argument.left(arrow));
         if (found != argument.mid(arrow + 4))
             fail(step, QStringLiteral("'%1'").arg(found));
+    } else if (what == QLatin1String("pages")) {
+        if (!printed_.document()) {
+            fail(step, QStringLiteral("no document printed"));
+            return;
+        }
+        const QString pages = QString::number(printed_.document()->pages.size());
+        if (pages != argument.trimmed())
+            fail(step, pages);
     } else if (what == QLatin1String("terminated")) {
         if (!target_.hasTerminated())
             fail(step, QStringLiteral("the module is still running"));

@@ -2,6 +2,7 @@
 
 #include "app/ScenarioMessageBoxes.h"
 #include "app/ScenarioScript.h"
+#include "reports/Preview.h"
 
 #include <QTextStream>
 
@@ -14,6 +15,9 @@ class ScenarioTarget;
 // what was found, and the run goes on. An action that cannot be performed (unknown control, a
 // confirmation without a queued answer, a database error in `expect sql`) ends the run.
 // Returns the exit status: 0 when every expectation held, 1 otherwise.
+//
+// While the runner lives, a print command opens no preview: the runner keeps the document it
+// was handed, for `expect pages` and `export`.
 class ScenarioRunner {
 public:
     ScenarioRunner(ScenarioTarget& target, QTextStream& out);
@@ -29,6 +33,8 @@ private:
     ScenarioTarget& target_;
     QTextStream& out_;
     ScenarioMessageBoxes boxes_;
+    reports::KeptDocument printed_;
+    reports::InstalledPreview installed_{printed_};
     qsizetype expectedMessages_ = 0;
     bool failed_ = false;
 };

@@ -4,10 +4,12 @@
 #include "app/ScenarioRunner.h"
 #include "gui/Fonts.h"
 #include "gui/FormView.h"
+#include "gui/PrintPreview.h"
 #include "gui/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 
@@ -39,7 +41,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.scriptPath) {
-        QCoreApplication application(argc, argv);
+        // No window opens; the offscreen platform gives the printed form its fonts.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
         return runScript(line);
     }
 
@@ -47,6 +52,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Conclusao"));
     gui::installFonts();
     gui::QtMessageBoxes boxes;
+    gui::PrintPreview preview(boxes);
+    const reports::InstalledPreview installed(preview);
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
                          app::notificationWindow);
     program.launch(line.launchArguments, boxes);

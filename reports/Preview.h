@@ -21,6 +21,15 @@ public:
     static void install(Preview* preview);
 };
 
+// Installs a preview for as long as it lives.
+class InstalledPreview {
+public:
+    explicit InstalledPreview(Preview& preview) { Preview::install(&preview); }
+    ~InstalledPreview() { Preview::install(nullptr); }
+    InstalledPreview(const InstalledPreview&) = delete;
+    InstalledPreview& operator=(const InstalledPreview&) = delete;
+};
+
 // A preview without a display: it keeps the last document it was shown.
 class KeptDocument : public Preview {
 public:

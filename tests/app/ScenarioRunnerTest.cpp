@@ -1,19 +1,25 @@
 #include "app/ScenarioRunner.h"
 
+#include "PdfText.h"
 #include "QtPrinters.h"
 #include "app/ScenarioTarget.h"
 #include "common/MessageBoxes.h"
+#include "reports/Preview.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Services.h"
 #include "ui/Timer.h"
 
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A small window with the rules a scenario exercises: a date that must be valid when left, a
-// button that asks before acting, a timer, and a button that ends the module.
+// button that asks before acting, a timer, a button that prints two pages, and a button that
+// ends the module.
 class SampleForm : public ui::Form {
 public:
     explicit SampleForm(common::MessageBoxes& boxes) : ui::Form("FrmAmostra") {
@@ -32,6 +38,16 @@ public:
         leave.onClick = [this] {
             requestTerminate();
             setCaption("saindo");
+        };
+        auto& print = add<ui::Control>(ui::Kind::SpeedButton, "BtBtnImprimir");
+        print.onClick = [] {
+            reports::Document document;
+            for (const char* value : {"PRIMEIRA", "SEGUNDA"}) {
+                reports::Report page;
+                addText(page.addBand("RLBand1", QRect(20, 38, 748, 100)), value, value, 10, 10, 90);
+                document.pages << page;
+            }
+            reports::Preview::current().show(document);
         };
         auto& timer = add<ui::Timer>("Timer1");
         timer.setInterval(100);
@@ -140,6 +156,7 @@ TEST(ScenarioRunner, ActionsThatCannotBePerformedEndTheRun) {
         {"launch X\nrow 0\n", "line 2: no selection grid is visible"},
         {"focus EdtNome\n", "line 1: no window is open"},
         {"launch X\nexpect sql select 1 => 1\n", "line 2: not connected to a database"},
+        {"launch X\nexport ficha.pdf\n", "line 2: no document was printed"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run(c.scenario);
@@ -148,6 +165,33 @@ TEST(ScenarioRunner, ActionsThatCannotBePerformedEndTheRun) {
         EXPECT_TRUE(outcome.lines.last().startsWith(c.lastLine))
             << outcome.lines.last().toStdString();
     }
+}
+
+// A print command opens nothing: the runner keeps its document, counts its pages and writes it
+// as a PDF relative to the current folder.
+TEST(ScenarioRunner, KeepsThePrintedDocumentToCountAndExport) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "app_test";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const Outcome outcome = run("launch X\n"
+                                "expect pages 2\n"
+                                "click BtBtnImprimir\n"
+                                "expect pages 2\n"
+                                "expect pages 1\n"
+                                "export ficha.pdf\n");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lines, QStringList({"line 2: expected pages 2, found no document printed",
+                                          "line 5: expected pages 1, found 2"}));
+    const auto pdf = reporttest::readPdf(folder.filePath("ficha.pdf"));
+    EXPECT_EQ(pdf.pages, 2);
+    EXPECT_NE(pdf.find(1, "SEGUNDA"), nullptr);
 }
 
 } // namespace
