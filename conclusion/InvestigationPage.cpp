@@ -85,6 +85,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     Timer1 = &add<ui::Timer>(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     Timer1->setEnabled(false);
+    wirePrintMenu();
 }
 
 TFrmConclusao::~TFrmConclusao() = default;
