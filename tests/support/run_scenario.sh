@@ -13,4 +13,6 @@ cleanup() {
 trap cleanup EXIT
 psql -d postgres -c "create database $name template korva_template" >/dev/null
 bash "$(dirname "$0")/../../scripts/write-profile.sh" "$work/KorvaNet.ini" "$host" "$port" "$name"
+# Files a scenario exports land in the work folder, removed with it.
+cd "$work"
 QT_QPA_PLATFORM=offscreen "$program" --script "$scenario" --ini "$work/KorvaNet.ini"
