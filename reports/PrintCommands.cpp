@@ -9,6 +9,7 @@
 #include "reports/TFrmPreviewConclusaoNEW.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace reports {
 
@@ -34,8 +35,13 @@ Document normalLayout(const ui::Form& form, data::TDMConsulta& dm,
     preview.RLReport1.picture(QStringLiteral("RLImage1")).picture =
         loadPicture(pictureFolder, NotificationPicture);
     copyNotificationValues(preview.RLReport1, form);
-    preview.RLReport2.picture(QStringLiteral("RLImage2")).picture =
-        loadPicture(pictureFolder, ConclusionPicture);
+    PictureItem& paper = preview.RLReport2.picture(QStringLiteral("RLImage2"));
+    paper.picture = loadPicture(pictureFolder, ConclusionPicture);
+    // The investigation page's drawing goes on down to the remarks box, which this page prints
+    // under the picture by itself: only the part above it, as tall as the box is for its width.
+    paper.part = QRect(0, 0, paper.picture.width(),
+                       std::min(paper.picture.height(),
+                                paper.picture.width() * paper.box.height() / paper.box.width()));
     preview.RLReport2Chained = hasConclusion(form, dm.ClntDtStNotificacao);
     copyConclusionValues(preview.RLReport2, form, TFrmPreviewConclusao::conclusionLabels());
     RLReport1BeforePrint(preview.RLReport1, dm, launch);

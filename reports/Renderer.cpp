@@ -64,11 +64,12 @@ void paintPicture(QPainter& painter, const PictureItem& item, const QRect& box) 
     if (item.picture.isNull()) {
         return;
     }
+    const QRect part = item.part.isEmpty() ? item.picture.rect() : item.part;
     QRect target = box;
     if (item.fit == PictureFit::Scaled) {
-        target.setSize(item.picture.size().scaled(box.size(), Qt::KeepAspectRatio));
+        target.setSize(part.size().scaled(box.size(), Qt::KeepAspectRatio));
     }
-    painter.drawImage(target, item.picture);
+    painter.drawImage(target, item.picture, part);
 }
 
 } // namespace

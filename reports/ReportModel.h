@@ -39,6 +39,7 @@ struct PictureItem {
     QImage picture;
     QRect box; // relative to its band
     PictureFit fit = PictureFit::Scaled;
+    QRect part = {}; // of the picture, in its pixels; empty: the whole picture
 };
 
 struct Band {

@@ -331,6 +331,8 @@ TEST_F(PrintMenuTest, TheNormalLayoutReadsBackFromThePdf) {
     loadCase();
     const auto document = printFromMenu(*f->Normal1);
     ASSERT_TRUE(document);
+    // Of the conclusion drawing (60 x 40 here) only the part above the remarks is printed.
+    EXPECT_EQ(document->pages[1].bands[0].pictures[0].part, QRect(0, 0, 60, 60 * 278 / 751));
     const QString file = QDir(pictures.path()).filePath("ficha.pdf");
     ASSERT_TRUE(reports::writePdf(*document, file));
     const auto pdf = reporttest::readPdf(file);

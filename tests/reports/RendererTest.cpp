@@ -116,4 +116,22 @@ TEST_F(RendererTest, PicturesAreScaledOrStretchedToTheirBox) {
     }
 }
 
+// A part of a picture fills the box alone: the rest of the picture is not printed.
+TEST_F(RendererTest, APartOfAPictureFillsItsBox) {
+    QImage picture(10, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            picture.setPixelColor(x, y, Qt::red);
+        }
+    }
+    Report page;
+    Band& band = page.addBand(QStringLiteral("RLBand1"), QRect(20, 40, 748, 200));
+    band.pictures.append(PictureItem{QStringLiteral("RLImage2"), picture, QRect(10, 10, 100, 100),
+                                     PictureFit::Stretched, QRect(0, 0, 10, 10)});
+    const QImage image = pageImage(page);
+    EXPECT_EQ(image.pixelColor(20 + 10 + 50, 40 + 10 + 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(20 + 10 + 50, 40 + 10 + 95), QColor(Qt::red));
+}
+
 } // namespace
