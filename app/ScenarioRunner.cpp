@@ -8,6 +8,7 @@
 #include "reports/Renderer.h"
 #include "ui/Form.h"
 #include "ui/FramSeleciona.h"
+#include "ui/PageControl.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -55,6 +56,13 @@ ui::Grid& visibleGrid(ui::Form& form) {
             return frame->DBGrdSeleciona;
     }
     throw ScenarioError(QStringLiteral("no selection grid is visible"));
+}
+
+ui::TabSheet& tabSheetOf(ScenarioTarget& target, const QString& name) {
+    auto* page = dynamic_cast<ui::TabSheet*>(&controlOf(target, name));
+    if (!page)
+        throw ScenarioError(QStringLiteral("'%1' is not a tab sheet").arg(name.trimmed()));
+    return *page;
 }
 
 QString firstCell(data::Connection& connection, const QString& sql) {
@@ -132,6 +140,11 @@ void ScenarioRunner::perform(const ScenarioStep& step) {
         if (!ok || milliseconds < 0)
             throw ScenarioError(QStringLiteral("not a time in milliseconds: '%1'").arg(argument));
         formOf(target_).advanceTime(milliseconds);
+    } else if (step.verb == QLatin1String("sql")) {
+        data::Connection* connection = target_.connection();
+        if (!connection)
+            throw ScenarioError(QStringLiteral("not connected to a database"));
+        connection->exec(argument);
     } else if (step.verb == QLatin1String("export")) {
         if (!printed_.document())
             throw ScenarioError(QStringLiteral("no document was printed"));
@@ -150,7 +163,7 @@ void ScenarioRunner::check(const ScenarioStep& step) {
         const QString expected = blank < 0 ? QString() : argument.mid(blank + 1);
         QString found;
         if (what == QLatin1String("text")) {
-            found = controlOf(target_, name).text();
+            found = ScenarioMessageBoxes::escapeLineBreaks(controlOf(target_, name).text());
         } else {
             data::RecordBuffer* buffer = target_.notificationBuffer();
             if (!buffer || !buffer->isActive())
@@ -209,6 +222,22 @@ void ScenarioRunner::check(const ScenarioStep& step) {
     } else if (what == QLatin1String("terminated")) {
         if (!target_.hasTerminated())
             fail(step, QStringLiteral("the module is still running"));
+    } else if (what == QLatin1String("running")) {
+        if (target_.hasTerminated())
+            fail(step, QStringLiteral("the module has ended"));
+    } else if (what == QLatin1String("tab")) {
+        const qsizetype blank = argument.indexOf(QLatin1Char(' '));
+        const QString state = blank < 0 ? QString() : argument.mid(blank + 1).trimmed();
+        if (state != QLatin1String("shown") && state != QLatin1String("hidden"))
+            throw ScenarioError(QStringLiteral("expect tab needs 'NAME shown' or 'NAME hidden'"));
+        const bool shown = tabSheetOf(target_, argument.left(blank)).isTabVisible();
+        if (shown != (state == QLatin1String("shown")))
+            fail(step, shown ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    } else if (what == QLatin1String("page")) {
+        ui::TabSheet& page = tabSheetOf(target_, argument);
+        ui::TabSheet* active = page.pageControl().activePage();
+        if (active != &page)
+            fail(step, active ? active->name() : QStringLiteral("no page"));
     }
 }
 
