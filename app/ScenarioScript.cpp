@@ -8,7 +8,7 @@ namespace {
 
 const QSet<QString>& verbs() {
     static const QSet<QString> known{"today", "launch",   "answer", "focus", "type",  "key",
-                                     "click", "dblclick", "row",    "tick",  "expect"};
+                                     "click", "dblclick", "row",    "tick",  "close", "expect"};
     return known;
 }
 
