@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
-#include "app/NotificationWindow.h"
 #include "app/Program.h"
+#include "app/ProgramWindow.h"
 #include "app/ScenarioRunner.h"
 #include "gui/Fonts.h"
 #include "gui/FormView.h"
@@ -23,7 +23,7 @@ int runScript(const app::CommandLine& line) {
     }
     const app::ScenarioScript script = app::parseScenario(QString::fromUtf8(file.readAll()));
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
-                         app::notificationWindow);
+                         app::programWindow);
     app::ScenarioRunner runner(program, out);
     return runner.run(script);
 }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     gui::installFonts();
     gui::QtMessageBoxes boxes;
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
-                         app::notificationWindow);
+                         app::programWindow);
     program.launch(line.launchArguments, boxes);
     if (program.hasTerminated())
         return program.exitStatus();

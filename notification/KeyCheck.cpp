@@ -74,7 +74,7 @@ void TFrmModelo::VerificaChaveNotificacao() {
                        QStringLiteral("Notificação já cadastrada. Deseja carregá-la?"))) {
             Carrega_Notificacao();
         } else {
-            BtBtnCancelarClick();
+            TFrmModelo::BtBtnCancelarClick();
         }
     }
     FormDblClick();

@@ -51,7 +51,7 @@ void TFrmModelo::Carrega_Notificacao() {
     resolveStoredPlaces();
     // Stored data that break the age or the country rule are reported now.
     DBEdtDescricaoIdadeExit();
-    EdtNomePaisExit();
+    TFrmModelo::EdtNomePaisExit();
 
     if (!EdtUFResidencia->text().isEmpty()) {
         EdtNomePais->setEnabled(false);

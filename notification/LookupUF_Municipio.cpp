@@ -46,7 +46,7 @@ bool TFrmModelo::lookupUF(ui::TFramSeleciona& frame) {
 
 void TFrmModelo::SpdBtnConsultaMunicipioClick(ui::Control*) {
     if (lookupMunicipality(*FramSelecionaPrincipal) && !CarregandoRegistro) {
-        FramSelecionaPrincipalDBGrdSelecionaExit();
+        TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaExit();
     }
 }
 

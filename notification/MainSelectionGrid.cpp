@@ -89,7 +89,7 @@ void TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaKeyPress(QChar& key) {
         ScrollBox1->setEnabled(true);
         escapeMainGrid();
     } else if (key == ui::keys::Enter) {
-        FramSelecionaPrincipalDBGrdSelecionaDblClick();
+        TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaDblClick();
     }
 }
 

@@ -28,7 +28,10 @@ namespace notification {
 // The controls are created by the constructor, owned by the form and reached through the members
 // below (or Form::find by name). Every event handler is a member named after its control and
 // event; the handlers a derived form replaces are virtual, and the controls call them through
-// the form's dispatch, so the replacement runs wherever the event comes from.
+// the form's dispatch, so the replacement runs wherever the event comes from. A routine of this
+// class that runs a handler by name runs this class's own: such calls are qualified
+// (TFrmModelo::BtBtnCancelarClick()), so that a derived form's handler of the same name runs
+// only for its control's event.
 //
 // The form is split by concern over several .cpp files: FormControls (creation), FormLayout
 // (TamanhoCampoForm), FormLifecycle (create, keys, leave, close), FormShow (window start and the

@@ -2,7 +2,7 @@
 
 #include "QtPrinters.h"
 #include "TestDatabase.h"
-#include "app/NotificationWindow.h"
+#include "app/ProgramWindow.h"
 #include "common/RecordingMessageBoxes.h"
 #include "data/Connection.h"
 #include "data/RecordBuffer.h"
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ProgramStart, OpensTheWindowOnANewNotification) {
     db.writeProfile(folder.path());
-    app::Program program(folder.path(), QString(), app::notificationWindow);
+    app::Program program(folder.path(), QString(), app::programWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     EXPECT_TRUE(shownTexts(boxes).isEmpty()) << shownTexts(boxes).join('\n').toStdString();
     ASSERT_NE(program.form(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(ProgramStart, StartUpFailuresShowTheirBoxAndEndWithAFailureStatus) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(text.toUtf8());
         }
-        app::Program program(folder.path(), QString(), app::notificationWindow);
+        app::Program program(folder.path(), QString(), app::programWindow);
         program.launch(c.arguments, shown);
         EXPECT_EQ(shownTexts(shown), QStringList{c.box});
         EXPECT_TRUE(program.hasTerminated());
@@ -92,7 +92,7 @@ TEST_F(ProgramStart, StartUpFailuresShowTheirBoxAndEndWithAFailureStatus) {
 TEST_F(ProgramStart, AnExplicitProfileReplacesTheOneBesideTheProgram) {
     QTemporaryDir elsewhere;
     const QString profile = db.writeProfile(elsewhere.path());
-    app::Program program(folder.path(), profile, app::notificationWindow);
+    app::Program program(folder.path(), profile, app::programWindow);
     program.launch({"X*APPEND+0-0#A90&&&@1"}, boxes);
     EXPECT_FALSE(program.hasTerminated());
     ASSERT_NE(program.connection(), nullptr);

@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 #include "TestDatabase.h"
-#include "app/NotificationWindow.h"
 #include "app/Program.h"
+#include "app/ProgramWindow.h"
 #include "common/Clock.h"
 #include "common/RecordingMessageBoxes.h"
 #include "common/Scrambler.h"
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(WindowScreenshot, NewNotification) {
-    app::Program program(folder.path(), QString(), app::notificationWindow);
+    app::Program program(folder.path(), QString(), app::programWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     ASSERT_FALSE(program.hasTerminated());
     ui::Form& form = *program.form();
@@ -86,7 +86,7 @@ TEST_F(WindowScreenshot, StoredNotificationLoadedByItsKey) {
             " tp_fluxo_retorno) values ('A90', '0000123', '2009-03-05', '530010', '53', '" +
             common::Criptografa("MARIA DAS DORES") +
             "', '1979-03-01', '4030', 'F', '53', '530010', '1', '0')");
-    app::Program program(folder.path(), QString(), app::notificationWindow);
+    app::Program program(folder.path(), QString(), app::programWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     ASSERT_FALSE(program.hasTerminated());
     ui::Form& form = *program.form();

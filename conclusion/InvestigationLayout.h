@@ -1,0 +1,82 @@
+#pragma once
+
+// The fixed places of the investigation page's controls, in pixels, inside its scroll box: the
+// fields sit on the boxes of the page's background picture, which the picture tool draws from
+// this same table. Plain data without Qt, so that the tool can share it.
+
+namespace conclusion {
+
+struct InvestigationPlace {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The edits of the page, in tab order.
+inline constexpr InvestigationPlace investigationFields[] = {
+    {"DBdtDataInvestigacao", 89, 26, 60, 18},
+    {"DBdtClassificacaoFinal", 378, 5, 14, 15},
+    {"DBdtCriterioConfirmacao", 704, 8, 14, 14},
+    {"DBdtCasoAutoctone", 382, 73, 14, 14},
+    {"EdtNomeUFInfeccao", 445, 86, 20, 18},
+    {"DBdtCodUFInfeccao", 445, 85, 20, 14},
+    {"EdtNomePaisInfeccao", 487, 85, 255, 18},
+    {"DBdtCodPaisInfeccao", 487, 85, 255, 16},
+    {"EdtNomeMunicipioInfeccao", 49, 124, 189, 18},
+    {"DBdtCodMunicipioInfeccao", 262, 125, 85, 18},
+    {"DBdtNomeDistritoInfeccao", 388, 123, 173, 18},
+    {"DBdtCodDistritoInfeccao", 388, 122, 173, 18},
+    {"DBdtNomeBairroInfeccao", 588, 123, 151, 18},
+    {"DBdtCodBairroInfeccao", 639, 111, 100, 18},
+    {"DBdtDoencaTrabalho", 208, 164, 14, 13},
+    {"DBdtEvolucaoCaso", 724, 152, 13, 14},
+    {"DBdtDataObito", 82, 200, 60, 18},
+    {"DBdtDataEncerramento", 268, 200, 60, 18},
+    {"DBMemo1", 3, 280, 737, 133},
+};
+
+struct InvestigationLabel {
+    const char* name;
+    const char* caption; // UTF-8
+    int left;
+    int top;
+    int width;
+};
+
+// The red captions that the form lays over the picture of the place of infection.
+inline constexpr InvestigationLabel investigationLabels[] = {
+    {"LblUFInfeccao", "UF", 454, 66, 16},
+    {"LblPaisInfeccao", "País", 496, 66, 26},
+    {"LblDistritoInfeccao", "Distrito", 390, 109, 44},
+    {"LblBairroInfeccao", "Bairro", 591, 107, 36},
+    {"LblMunicipioInfeccao", "Município", 56, 107, 56},
+    {"LblCodMunicipioInfeccao", "Código (IBGE)", 262, 110, 80},
+};
+
+// The red frame around the neighbourhood of infection.
+inline constexpr InvestigationPlace bairroInfeccaoFrame = {"ShpBairroInfeccao", 585, 119, 157, 25};
+
+inline constexpr int investigationPictureLeft = 2;
+inline constexpr int investigationPictureTop = 2;
+inline constexpr int investigationPictureWidth = 753;
+inline constexpr int investigationPictureHeight = 459;
+
+// The place of a field of the table; nullptr when it has none.
+constexpr const InvestigationPlace* findInvestigationPlace(const char* name) {
+    for (const InvestigationPlace& place : investigationFields) {
+        const char* a = place.name;
+        const char* b = name;
+        while (*a != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        if (*a == *b) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace conclusion

@@ -1,0 +1,147 @@
+#include "conclusion/InvestigationLayout.h"
+#include "conclusion/TFrmConclusao.h"
+#include "data/QueryModule.h"
+#include "ui/Colors.h"
+
+namespace conclusion {
+
+namespace {
+
+using ui::Kind;
+
+constexpr int clWhite = 0xFFFFFF;
+constexpr int labelHeight = 13;
+
+enum Flag : unsigned {
+    NoTabStop = 1,
+    Hidden = 2,
+};
+
+struct FieldDef {
+    ui::Edit* TFrmConclusao::*member;
+    const char* name;
+    Kind kind;
+    const char* column; // nullptr: a name box, filled by the rules
+    int maxLength;
+    unsigned flags;
+};
+
+// The page's edits in tab order; their places are in InvestigationLayout.h.
+const FieldDef investigationEdits[] = {
+    {&TFrmConclusao::DBdtDataInvestigacao, "DBdtDataInvestigacao", Kind::DBEdit, "dt_investigacao",
+     10, 0},
+    {&TFrmConclusao::DBdtClassificacaoFinal, "DBdtClassificacaoFinal", Kind::DBEdit,
+     "tp_classificacao_final", 1, 0},
+    {&TFrmConclusao::DBdtCriterioConfirmacao, "DBdtCriterioConfirmacao", Kind::DBEdit,
+     "tp_criterio_confirmacao", 1, 0},
+    {&TFrmConclusao::DBdtCasoAutoctone, "DBdtCasoAutoctone", Kind::DBEdit,
+     "tp_autoctone_residencia", 1, 0},
+    {&TFrmConclusao::EdtNomeUFInfeccao, "EdtNomeUFInfeccao", Kind::Edit, nullptr, 2, 0},
+    {&TFrmConclusao::DBdtCodUFInfeccao, "DBdtCodUFInfeccao", Kind::DBEdit, "co_uf_infeccao", 2,
+     Hidden},
+    {&TFrmConclusao::EdtNomePaisInfeccao, "EdtNomePaisInfeccao", Kind::Edit, nullptr, 60, 0},
+    {&TFrmConclusao::DBdtCodPaisInfeccao, "DBdtCodPaisInfeccao", Kind::DBEdit, "co_pais_infeccao",
+     3, Hidden | NoTabStop},
+    {&TFrmConclusao::EdtNomeMunicipioInfeccao, "EdtNomeMunicipioInfeccao", Kind::Edit, nullptr, 60,
+     0},
+    {&TFrmConclusao::DBdtCodMunicipioInfeccao, "DBdtCodMunicipioInfeccao", Kind::DBEdit,
+     "co_municipio_infeccao", 6, NoTabStop},
+    {&TFrmConclusao::DBdtNomeDistritoInfeccao, "DBdtNomeDistritoInfeccao", Kind::Edit, nullptr, 60,
+     0},
+    {&TFrmConclusao::DBdtCodDistritoInfeccao, "DBdtCodDistritoInfeccao", Kind::DBEdit,
+     "co_distrito_infeccao", 9, Hidden | NoTabStop},
+    {&TFrmConclusao::DBdtNomeBairroInfeccao, "DBdtNomeBairroInfeccao", Kind::DBEdit,
+     "no_bairro_infeccao", 100, 0},
+    {&TFrmConclusao::DBdtCodBairroInfeccao, "DBdtCodBairroInfeccao", Kind::DBEdit,
+     "co_bairro_infeccao", 8, Hidden | NoTabStop},
+    {&TFrmConclusao::DBdtDoencaTrabalho, "DBdtDoencaTrabalho", Kind::DBEdit, "st_doenca_trabalho",
+     1, 0},
+    {&TFrmConclusao::DBdtEvolucaoCaso, "DBdtEvolucaoCaso", Kind::DBEdit, "tp_evolucao_caso", 1, 0},
+    {&TFrmConclusao::DBdtDataObito, "DBdtDataObito", Kind::DBEdit, "dt_obito", 10, 0},
+    {&TFrmConclusao::DBdtDataEncerramento, "DBdtDataEncerramento", Kind::DBEdit, "dt_encerramento",
+     10, 0},
+    {&TFrmConclusao::DBMemo1, "DBMemo1", Kind::Memo, "ds_observacao", 255, 0},
+};
+
+static_assert(std::size(investigationEdits) == std::size(investigationFields));
+
+ui::Control* TFrmConclusao::*const labelMembers[] = {
+    &TFrmConclusao::LblUFInfeccao,        &TFrmConclusao::LblPaisInfeccao,
+    &TFrmConclusao::LblDistritoInfeccao,  &TFrmConclusao::LblBairroInfeccao,
+    &TFrmConclusao::LblMunicipioInfeccao, &TFrmConclusao::LblCodMunicipioInfeccao,
+};
+
+static_assert(std::size(labelMembers) == std::size(investigationLabels));
+
+} // namespace
+
+TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
+                             common::LaunchContext& launch, QStringList launchArguments)
+    : TFrmModelo(dm, boxes, launch, std::move(launchArguments)) {
+    setCaption(QStringLiteral("Notificação/Conclusão"));
+    placeWindow();
+    createInvestigationPage();
+    createInvestigationLabels();
+    Timer1 = &add<ui::Timer>(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    Timer1->setEnabled(false);
+}
+
+TFrmConclusao::~TFrmConclusao() = default;
+
+void TFrmConclusao::placeWindow() {
+    QRect window = geometry();
+    window.moveTop(117);
+    window.setWidth(799);
+    setGeometry(window);
+    QRect pages = PageControl1->geometry();
+    pages.moveTop(36);
+    pages.setHeight(502);
+    PageControl1->setGeometry(pages);
+    FramSelInvestiga->setLeft(128);
+    FramSelInvestiga->setTop(313);
+    FramSelecionaPrincipal->setTop(360);
+}
+
+void TFrmConclusao::createInvestigationPage() {
+    ImgInvestigacao->setGeometry(investigationPictureLeft, investigationPictureTop,
+                                 investigationPictureWidth, investigationPictureHeight);
+    for (std::size_t i = 0; i < std::size(investigationEdits); ++i) {
+        const FieldDef& def = investigationEdits[i];
+        const InvestigationPlace& place = investigationFields[i];
+        auto& edit = add<ui::Edit>(def.kind, QString::fromLatin1(def.name), ScrollBox2);
+        this->*def.member = &edit;
+        edit.setGeometry(place.left, place.top, place.width, place.height);
+        edit.setMaxLength(def.maxLength);
+        edit.setCharCase(ui::CharCase::Upper);
+        edit.setTabOrder(static_cast<int>(i));
+        edit.setTabStop((def.flags & NoTabStop) == 0);
+        edit.setVisible((def.flags & Hidden) == 0);
+        if (def.column != nullptr) {
+            edit.bind(&dm_.ClntDtStNotificacao, QString::fromLatin1(def.column));
+        }
+        edit.setFont(ui::Font{true, ui::clNavy});
+        edit.setColor(edit.isVisible() ? ui::HighlightOther : ui::clRed);
+    }
+
+    ShpBairroInfeccao =
+        &add<ui::Control>(Kind::Shape, QString::fromLatin1(bairroInfeccaoFrame.name), ScrollBox2);
+    ShpBairroInfeccao->setGeometry(bairroInfeccaoFrame.left, bairroInfeccaoFrame.top,
+                                   bairroInfeccaoFrame.width, bairroInfeccaoFrame.height);
+    ShpBairroInfeccao->setColor(ui::clRed);
+    ShpBairroInfeccao->setVisible(false);
+}
+
+void TFrmConclusao::createInvestigationLabels() {
+    for (std::size_t i = 0; i < std::size(investigationLabels); ++i) {
+        const InvestigationLabel& def = investigationLabels[i];
+        auto& label = add<ui::Control>(Kind::Label, QString::fromLatin1(def.name), ScrollBox2);
+        this->*labelMembers[i] = &label;
+        label.setText(QString::fromUtf8(def.caption));
+        label.setGeometry(def.left, def.top, def.width, labelHeight);
+        label.setFont(ui::Font{true, ui::clRed});
+        label.setColor(clWhite);
+    }
+}
+
+} // namespace conclusion

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "notification/TFrmModelo.h"
+#include "ui/Timer.h"
+
+namespace conclusion {
+
+// The module's one window: the notification form with a second page, "Investigação", on which
+// the conclusion of the case is entered. The conclusion fields are columns of the notification
+// record, so the page edits the same row of ClntDtStNotificacao as the first page.
+//
+// HANDLER DISPATCH. A control's event reaches the most derived form's handler of its name: the
+// controls call the handlers through virtual members, and this form overrides the ones it
+// replaces. A routine of TFrmModelo that runs a handler by name runs TFrmModelo's own (its calls
+// are qualified, TFrmModelo::X()); a handler here that builds on the base handler calls it the
+// same way. So the municipality lookup of the notification page leaves the main grid through
+// TFrmModelo's grid exit, and this form's municipality exit then runs its own grid exit once.
+//
+// The form is split by concern: InvestigationPage (creation and wiring of the page).
+class TFrmConclusao : public notification::TFrmModelo {
+public:
+    TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
+                  QStringList launchArguments);
+    ~TFrmConclusao() override;
+
+    // --- Conclusion state ----------------------------------------------------------------------
+
+    // The installation's municipality, read again at show.
+    QString MunicipioConfigurado;
+    // "S" once a stored municipality of infection was brought onto the page, else empty.
+    QString MunicipioInfeccaoCarregado;
+
+    // While enabled, each tick disables Save.
+    ui::Timer* Timer1{};
+
+    // --- Investigation page, in tab order ------------------------------------------------------
+
+    ui::Edit* DBdtDataInvestigacao{};
+    ui::Edit* DBdtClassificacaoFinal{};
+    ui::Edit* DBdtCriterioConfirmacao{};
+    ui::Edit* DBdtCasoAutoctone{};
+    ui::Edit* EdtNomeUFInfeccao{};
+    ui::Edit* DBdtCodUFInfeccao{};
+    ui::Edit* EdtNomePaisInfeccao{};
+    ui::Edit* DBdtCodPaisInfeccao{};
+    ui::Edit* EdtNomeMunicipioInfeccao{};
+    ui::Edit* DBdtCodMunicipioInfeccao{};
+    ui::Edit* DBdtNomeDistritoInfeccao{};
+    ui::Edit* DBdtCodDistritoInfeccao{};
+    ui::Edit* DBdtNomeBairroInfeccao{};
+    ui::Edit* DBdtCodBairroInfeccao{};
+    ui::Edit* DBdtDoencaTrabalho{};
+    ui::Edit* DBdtEvolucaoCaso{};
+    ui::Edit* DBdtDataObito{};
+    ui::Edit* DBdtDataEncerramento{};
+    ui::Edit* DBMemo1{};
+
+    // --- Investigation page, captions and marks ------------------------------------------------
+
+    ui::Control* LblUFInfeccao{};
+    ui::Control* LblPaisInfeccao{};
+    ui::Control* LblDistritoInfeccao{};
+    ui::Control* LblBairroInfeccao{};
+    ui::Control* LblMunicipioInfeccao{};
+    ui::Control* LblCodMunicipioInfeccao{};
+    // The red frame around the neighbourhood of infection.
+    ui::Control* ShpBairroInfeccao{};
+
+private:
+    void createInvestigationPage();
+    void createInvestigationLabels();
+    void placeWindow();
+};
+
+} // namespace conclusion
