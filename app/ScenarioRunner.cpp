@@ -7,6 +7,7 @@
 #include "data/RecordBuffer.h"
 #include "ui/Form.h"
 #include "ui/FramSeleciona.h"
+#include "ui/PageControl.h"
 
 #include <stdexcept>
 
@@ -53,6 +54,13 @@ ui::Grid& visibleGrid(ui::Form& form) {
             return frame->DBGrdSeleciona;
     }
     throw ScenarioError(QStringLiteral("no selection grid is visible"));
+}
+
+ui::TabSheet& tabSheetOf(ScenarioTarget& target, const QString& name) {
+    auto* page = dynamic_cast<ui::TabSheet*>(&controlOf(target, name));
+    if (!page)
+        throw ScenarioError(QStringLiteral("'%1' is not a tab sheet").arg(name.trimmed()));
+    return *page;
 }
 
 QString firstCell(data::Connection& connection, const QString& sql) {
@@ -132,6 +140,11 @@ void ScenarioRunner::perform(const ScenarioStep& step) {
         formOf(target_).advanceTime(milliseconds);
     } else if (step.verb == QLatin1String("close")) {
         formOf(target_).close();
+    } else if (step.verb == QLatin1String("sql")) {
+        data::Connection* connection = target_.connection();
+        if (!connection)
+            throw ScenarioError(QStringLiteral("not connected to a database"));
+        connection->exec(argument);
     }
 }
 
@@ -195,6 +208,22 @@ void ScenarioRunner::check(const ScenarioStep& step) {
     } else if (what == QLatin1String("terminated")) {
         if (!target_.hasTerminated())
             fail(step, QStringLiteral("the module is still running"));
+    } else if (what == QLatin1String("running")) {
+        if (target_.hasTerminated())
+            fail(step, QStringLiteral("the module has ended"));
+    } else if (what == QLatin1String("tab")) {
+        const qsizetype blank = argument.indexOf(QLatin1Char(' '));
+        const QString state = blank < 0 ? QString() : argument.mid(blank + 1).trimmed();
+        if (state != QLatin1String("shown") && state != QLatin1String("hidden"))
+            throw ScenarioError(QStringLiteral("expect tab needs 'NAME shown' or 'NAME hidden'"));
+        const bool shown = tabSheetOf(target_, argument.left(blank)).isTabVisible();
+        if (shown != (state == QLatin1String("shown")))
+            fail(step, shown ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    } else if (what == QLatin1String("page")) {
+        ui::TabSheet& page = tabSheetOf(target_, argument);
+        ui::TabSheet* active = page.pageControl().activePage();
+        if (active != &page)
+            fail(step, active ? active->name() : QStringLiteral("no page"));
     }
 }
 

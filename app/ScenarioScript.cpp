@@ -7,15 +7,16 @@ namespace app {
 namespace {
 
 const QSet<QString>& verbs() {
-    static const QSet<QString> known{"today", "launch",   "answer", "focus", "type",  "key",
-                                     "click", "dblclick", "row",    "tick",  "close", "expect"};
+    static const QSet<QString> known{"today", "launch", "answer",   "focus", "type",
+                                     "key",   "click",  "dblclick", "row",   "tick",
+                                     "close", "sql",    "expect"};
     return known;
 }
 
 const QSet<QString>& expectations() {
-    static const QSet<QString> known{"text",       "focus",  "enabled",   "disabled",
-                                     "visible",    "hidden", "column",    "message",
-                                     "no-message", "sql",    "terminated"};
+    static const QSet<QString> known{"text",       "focus",   "enabled", "disabled",   "visible",
+                                     "hidden",     "column",  "message", "no-message", "sql",
+                                     "terminated", "running", "tab",     "page"};
     return known;
 }
 

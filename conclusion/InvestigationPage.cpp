@@ -85,6 +85,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     Timer1 = &add<ui::Timer>(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     Timer1->setEnabled(false);
+    wireInvestigationPage();
 }
 
 TFrmConclusao::~TFrmConclusao() = default;
@@ -142,6 +143,47 @@ void TFrmConclusao::createInvestigationLabels() {
         label.setFont(ui::Font{true, ui::clRed});
         label.setColor(clWhite);
     }
+}
+
+void TFrmConclusao::wireInvestigationPage() {
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    PageControl1->onChange = [this] { PageControl1Change(); };
+
+    for (ui::Edit* field :
+         {DBdtDataInvestigacao, DBdtClassificacaoFinal, DBdtCriterioConfirmacao, DBdtCasoAutoctone,
+          EdtNomeUFInfeccao, EdtNomePaisInfeccao, EdtNomeMunicipioInfeccao,
+          DBdtCodMunicipioInfeccao, DBdtNomeDistritoInfeccao, DBdtNomeBairroInfeccao,
+          DBdtDoencaTrabalho, DBdtEvolucaoCaso, DBdtDataObito, DBdtDataEncerramento, DBMemo1}) {
+        field->onEnter = [this, field] { EdtNomeUFInfeccaoEnter(field); };
+    }
+    for (ui::Edit* date : {DBdtDataInvestigacao, DBdtDataObito, DBdtDataEncerramento}) {
+        date->onExit = [this, date] { DBdtDataInvestigacaoExit(date); };
+        date->onKeyUp = [this, date](QChar) { DBdtDataInvestigacaoKeyUp(date); };
+    }
+    DBdtClassificacaoFinal->onExit = [this] { DBdtClassificacaoFinalExit(); };
+    DBdtCriterioConfirmacao->onExit = [this] { DBdtCriterioConfirmacaoExit(); };
+    DBdtCasoAutoctone->onExit = [this] { DBdtCasoAutoctoneExit(); };
+    DBdtDoencaTrabalho->onExit = [this] { DBdtDoencaTrabalhoExit(); };
+    DBdtEvolucaoCaso->onExit = [this] { DBdtEvolucaoCasoExit(); };
+
+    // The hidden code boxes carry the handlers of the residence's code boxes; only code moves
+    // the focus into them.
+    for (ui::Edit* code : {DBdtCodPaisInfeccao, DBdtCodDistritoInfeccao, DBdtCodBairroInfeccao}) {
+        code->onEnter = [this] { DBEdtDistritoEnter(); };
+    }
+    DBdtCodPaisInfeccao->onExit = [this] { DBEdtCodPaisExit(DBdtCodPaisInfeccao); };
+    DBdtCodPaisInfeccao->onKeyPress = [this](QChar& key) { DBEdtCodPaisKeyPress(key); };
+    DBdtCodDistritoInfeccao->onExit = [this] { DBEdtCodDistritoResidenciaExit(); };
+    DBdtCodDistritoInfeccao->onKeyPress = [this](QChar& key) {
+        DBEdtCodDistritoResidenciaKeyPress(key);
+    };
+    DBdtCodBairroInfeccao->onExit = [this] { DBEdtCodBairroExit(); };
+    DBdtCodBairroInfeccao->onKeyPress = [this](QChar& key) { DBEdtCodBairroKeyPress(key); };
+}
+
+void TFrmConclusao::EdtNomeUFInfeccaoEnter(ui::Control* Sender) {
+    ValorEntrada = Sender->text();
+    CampoConsulta = Sender->name();
 }
 
 } // namespace conclusion

@@ -16,12 +16,50 @@ namespace conclusion {
 // same way. So the municipality lookup of the notification page leaves the main grid through
 // TFrmModelo's grid exit, and this form's municipality exit then runs its own grid exit once.
 //
-// The form is split by concern: InvestigationPage (creation and wiring of the page).
+// The form is split by concern: InvestigationPage (creation and wiring of the page),
+// WindowStart (show, disease, timer, keys, pages), LoadConclusion (finding, loading and opening
+// the investigation), LastFieldExits (zone and country of residence), DateRules,
+// ClassificationRules, AutochthonyRule and MarcaBairroInfeccao.
 class TFrmConclusao : public notification::TFrmModelo {
 public:
     TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
                   QStringList launchArguments);
     ~TFrmConclusao() override;
+
+    // --- Window start, pages and loading --------------------------------------------------------
+
+    void FormShow() override;
+    // Enter moves to the next field, except in the remarks memo.
+    void FormKeyPress(QChar& key) override;
+    void PageControl1Change();
+    void Timer1Timer();
+    // The municipality of notification; with one row found, the grid exit runs at once.
+    void EdtNomeMunicipioNotificacaoExit() override;
+    // Loads the notification whose key was settled, then its conclusion.
+    void FramSelecionaPrincipalDBGrdSelecionaExit() override;
+    // The last field of the notification page saves the notification or opens the
+    // investigation page.
+    void DBEdtZonaExit() override;
+    void EdtNomePaisExit() override;
+    // Brings a loaded notification's conclusion onto the page, or asks whether to investigate.
+    void Carrega_Conclusao();
+    void Abre_Investigacao();
+
+    // --- Field rules of the investigation page ------------------------------------------------
+
+    // Every visible field of the page records its text and its name on entering.
+    void EdtNomeUFInfeccaoEnter(ui::Control* Sender);
+    // Bound to the investigation, death and closing dates (Sender).
+    void DBdtDataInvestigacaoExit(ui::Control* Sender);
+    void DBdtDataInvestigacaoKeyUp(ui::Control* Sender);
+    void DBdtClassificacaoFinalExit();
+    void DBdtCriterioConfirmacaoExit();
+    // The autochthony rule; also run by Carrega_Conclusao.
+    void DBdtCasoAutoctoneExit();
+    void DBdtDoencaTrabalhoExit();
+    void DBdtEvolucaoCasoExit();
+    // The red frame and the caption of the neighbourhood of infection.
+    void Marca_Bairro_Infeccao();
 
     // --- Conclusion state ----------------------------------------------------------------------
 
@@ -69,7 +107,21 @@ public:
 private:
     void createInvestigationPage();
     void createInvestigationLabels();
+    void wireInvestigationPage();
     void placeWindow();
+    void moveToLaunchPlace();
+    void readMunicipioConfigurado();
+    // Syndrome captions and the timer of the disease shown in lblCodAgravo.
+    void applyDiseaseSettings();
+    // Each stored place level shown by its name, found by its code.
+    void resolveStoredInfectionPlace();
+    void askForInvestigation();
+    void openInvestigationAtFirstField();
+    // The six boxes of the place of infection that autochthony fills, empties or closes, and
+    // the columns behind them.
+    void clearInfectionPlace();
+    void enableInfectionPlace(bool enabled);
+    void discardCase();
 };
 
 } // namespace conclusion

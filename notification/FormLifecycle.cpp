@@ -97,12 +97,17 @@ void TFrmModelo::FormKeyPress(QChar& key) {
     if (key != ui::keys::Enter || field == nullptr || !ui::isTextEdit(field->kind())) {
         return;
     }
+    // A refused date keeps the focus: the key is spent, so a form that moves on Enter stays.
     if (field == DBEdtDataNotificacao || field == DBEdtDataSintomas) {
         if (!field->text().isEmpty() && !ui::ValidaData(*field, boxes_)) {
+            key = QChar(0);
             return;
         }
     }
     if (field == DBEdtDataNascimento && DBEdtDataNascimento->text().size() != 10) {
+        if (!DBEdtDataNascimento->text().isEmpty()) {
+            key = QChar(0);
+        }
         DBEdtDataNascimento->setText(QString());
         setFocus(*DBEdtDataNascimento);
     }

@@ -5,6 +5,7 @@
 #include "common/MessageBoxes.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
+#include "ui/PageControl.h"
 #include "ui/Services.h"
 #include "ui/Timer.h"
 
@@ -13,8 +14,8 @@
 namespace {
 
 // A small window with the rules a scenario exercises: a date that must be valid when left, a
-// button that asks before acting, a timer, a button that ends the module, and a window that asks
-// before it closes.
+// button that asks before acting, a timer, a second page whose tab a button shows, a button
+// that ends the module, and a window that asks before it closes.
 class SampleForm : public ui::Form {
 public:
     explicit SampleForm(common::MessageBoxes& boxes) : ui::Form("FrmAmostra") {
@@ -38,6 +39,12 @@ public:
         timer.setInterval(100);
         timer.onTimer = [&result] { result.setText(result.text() + "."); };
         onCloseQuery = [&boxes](bool& canClose) { canClose = boxes.MsgConfirmacao("Fechar?"); };
+        auto& pages = add<ui::PageControl>("PageControl1");
+        add<ui::TabSheet>("TabSheet1", pages);
+        auto& second = add<ui::TabSheet>("TabSheet2", pages);
+        second.setTabVisible(false);
+        auto& show = add<ui::Control>(ui::Kind::SpeedButton, "BtBtnMostrar");
+        show.onClick = [&second] { second.setTabVisible(true); };
     }
 };
 
@@ -139,6 +146,27 @@ TEST(ScenarioRunner, CloseAsksTheWindowWhichStaysOpenWhenItRefuses) {
                                           "Confirmação: Fechar? -> Sim"}));
 }
 
+TEST(ScenarioRunner, SeesTheTabsAndThePagesAsTheUserDoes) {
+    const Outcome outcome = run("launch X\n"
+                                "expect tab TabSheet2 hidden\n"
+                                "click TabSheet2\n"
+                                "expect page TabSheet1\n"
+                                "click BtBtnMostrar\n"
+                                "expect tab TabSheet2 shown\n"
+                                "click TabSheet2\n"
+                                "expect page TabSheet2\n"
+                                "expect running\n"
+                                "expect page TabSheet1\n"
+                                "expect tab TabSheet2 hidden\n"
+                                "click BtBtnSair\n"
+                                "expect running\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lines,
+              QStringList({"line 10: expected page TabSheet1, found TabSheet2",
+                           "line 11: expected tab TabSheet2 hidden, found shown",
+                           "line 13: expected running , found the module has ended"}));
+}
+
 TEST(ScenarioRunner, ABareLaunchStartsWithoutArguments) {
     const Outcome outcome = run("launch\n"
                                 "expect message Informação: Sem argumentos\n"
@@ -159,6 +187,9 @@ TEST(ScenarioRunner, ActionsThatCannotBePerformedEndTheRun) {
         {"launch X\nrow 0\n", "line 2: no selection grid is visible"},
         {"focus EdtNome\n", "line 1: no window is open"},
         {"launch X\nexpect sql select 1 => 1\n", "line 2: not connected to a database"},
+        {"launch X\nsql delete from t\n", "line 2: not connected to a database"},
+        {"launch X\nexpect page EdtNome\n", "line 2: 'EdtNome' is not a tab sheet"},
+        {"launch X\nexpect tab TabSheet2 open\n", "line 2: expect tab needs 'NAME shown'"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run(c.scenario);

@@ -25,8 +25,8 @@ QApplication& application() {
     return *app;
 }
 
-// The real window as a person sees it: every visible field of the notification page at its place
-// over the page's picture, saved as a screenshot under the build folder.
+// The real window as a person sees it: every visible field of the page shown at its place over the
+// page's picture, saved as a screenshot under the build folder.
 class WindowScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,8 +36,9 @@ protected:
     }
     void TearDown() override { common::Clock::reset(); }
 
-    void expectFieldsOverThePicture(gui::FormView& view, ui::Form& form) {
-        auto* picture = qobject_cast<QLabel*>(view.widgetFor(form.control("imgNotificacao")));
+    void expectFieldsOverThePicture(gui::FormView& view, ui::Form& form,
+                                    const QString& image = QStringLiteral("imgNotificacao")) {
+        auto* picture = qobject_cast<QLabel*>(view.widgetFor(form.control(image)));
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->pixmap().isNull()) << "the page's picture is missing";
         for (ui::Control* control : form.controls()) {
@@ -80,12 +81,14 @@ TEST_F(WindowScreenshot, NewNotification) {
 }
 
 TEST_F(WindowScreenshot, StoredNotificationLoadedByItsKey) {
-    db.exec("insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
-            " co_municipio_notificacao, co_uf_notificacao, no_nome_paciente, dt_nascimento,"
-            " nu_idade, tp_sexo, co_uf_residencia, co_municipio_residencia, co_pais_residencia,"
-            " tp_fluxo_retorno) values ('A90', '0000123', '2009-03-05', '530010', '53', '" +
-            common::Criptografa("MARIA DAS DORES") +
-            "', '1979-03-01', '4030', 'F', '53', '530010', '1', '0')");
+    db.exec(
+        "insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
+        " co_municipio_notificacao, co_uf_notificacao, no_nome_paciente, dt_nascimento,"
+        " nu_idade, tp_sexo, tp_gestante, tp_raca_cor, co_uf_residencia, co_municipio_residencia,"
+        " co_pais_residencia, tp_fluxo_retorno) values ('A90', '0000123', '2009-03-05',"
+        " '530010', '53', '" +
+        common::Criptografa("MARIA DAS DORES") +
+        "', '1979-03-01', '4030', 'F', '5', '1', '53', '530010', '1', '0')");
     app::Program program(folder.path(), QString(), app::programWindow);
     program.launch({"X*APPEND+120-80#A90&&&@1"}, boxes);
     ASSERT_FALSE(program.hasTerminated());
@@ -98,15 +101,52 @@ TEST_F(WindowScreenshot, StoredNotificationLoadedByItsKey) {
     form.typeText("05032009");
     form.setFocus(form.control("EdtNomeMunicipioNotificacao"));
     boxes.queueAnswer(true);
+    boxes.queueAnswer(false);
     form.pressKey(QChar(9));
     QApplication::processEvents();
-    ASSERT_FALSE(boxes.shown().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown().first().text, "Notificação já cadastrada. Deseja carregá-la?");
+    EXPECT_EQ(boxes.shown().last().text, "Deseja fazer a investigação do caso?");
     EXPECT_EQ(form.control("EdtNomePaciente").text(), "MARIA DAS DORES");
     EXPECT_EQ(form.control("DBEdtDataNascimento").text(), "01/03/1979");
     EXPECT_EQ(form.control("EdtNomeMunicipioResidencia").text(), "BRASILIA");
     expectFieldsOverThePicture(view, form);
     save(view, "notification-loaded.png");
+}
+
+TEST_F(WindowScreenshot, StoredConclusionOnTheInvestigationPage) {
+    db.exec(
+        "insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
+        " co_municipio_notificacao, co_uf_notificacao, no_nome_paciente, dt_nascimento,"
+        " nu_idade, tp_sexo, tp_gestante, tp_raca_cor, co_uf_residencia, co_municipio_residencia,"
+        " co_pais_residencia, tp_fluxo_retorno, dt_investigacao, tp_classificacao_final, "
+        "tp_criterio_confirmacao,"
+        " tp_autoctone_residencia, co_uf_infeccao, co_pais_infeccao, co_municipio_infeccao,"
+        " co_distrito_infeccao, no_bairro_infeccao, st_doenca_trabalho, tp_evolucao_caso,"
+        " dt_encerramento, ds_observacao) values ('A90', '0000123', '2009-03-05', '530010',"
+        " '53', '" +
+        common::Criptografa("MARIA DAS DORES") +
+        "', '1979-03-01', '4030', 'F', '5', '1', '53', '530010', '1', '0', '2009-03-06', '1', '1', "
+        "'2',"
+        " '35', '1', '355030', '355030003', 'JARDIM AMERICA', '2', '1', '2009-03-20',"
+        " 'VIAJOU A SAO PAULO NA SEMANA ANTERIOR')");
+    app::Program program(folder.path(), QString(), app::programWindow);
+    program.launch({"X*EDIT+120-80#A90&530010&0000123&05/03/2009@1"}, boxes);
+    ASSERT_FALSE(program.hasTerminated());
+    ui::Form& form = *program.form();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    gui::FormView view(form, KORVA_PICTURE_DIR);
+    view.show();
+    form.click(form.control("TabSheet2"));
+    QApplication::processEvents();
+    EXPECT_EQ(form.focused(), &form.control("DBdtDataInvestigacao"));
+    EXPECT_EQ(form.control("EdtNomeUFInfeccao").text(), "SP");
+    EXPECT_EQ(form.control("EdtNomePaisInfeccao").text(), "BRASIL");
+    EXPECT_EQ(form.control("EdtNomeMunicipioInfeccao").text(), "SAO PAULO");
+    EXPECT_EQ(form.control("DBdtNomeDistritoInfeccao").text(), "PINHEIROS");
+    EXPECT_EQ(form.control("DBdtNomeBairroInfeccao").text(), "JARDIM AMERICA");
+    expectFieldsOverThePicture(view, form, QStringLiteral("ImgInvestigacao"));
+    save(view, "conclusion-loaded.png");
 }
 
 } // namespace

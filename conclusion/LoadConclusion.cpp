@@ -1,0 +1,150 @@
+#include "common/LaunchContext.h"
+#include "common/MessageBoxes.h"
+#include "conclusion/TFrmConclusao.h"
+#include "data/QueryModule.h"
+#include "data/ReturnFlowLevel.h"
+
+namespace conclusion {
+
+namespace {
+
+bool isEditing(const data::RecordBuffer& buffer) {
+    return buffer.state() == data::RecordBuffer::State::Edit;
+}
+
+} // namespace
+
+void TFrmConclusao::EdtNomeMunicipioNotificacaoExit() {
+    CampoConsulta = QStringLiteral("EdtNomeMunicipioNotificacao");
+    TFrmModelo::EdtNomeMunicipioNotificacaoExit();
+    // As if the user had picked the one row and left the grid.
+    if (dm_.ClntDtStSeleciona.isActive() && dm_.ClntDtStSeleciona.rowCount() == 1) {
+        FramSelecionaPrincipalDBGrdSelecionaExit();
+    }
+}
+
+void TFrmConclusao::FramSelecionaPrincipalDBGrdSelecionaExit() {
+    data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    if (!isEditing(notificacao)) {
+        TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaExit();
+    }
+    if (isEditing(notificacao) && lblCodAgravo->text() == QLatin1String("B01.9")) {
+        Timer1->setEnabled(false);
+        BtBtnSalvar->setEnabled(true);
+    }
+    if (CarregandoRegistro) {
+        Carrega_Conclusao();
+    }
+}
+
+void TFrmConclusao::Carrega_Conclusao() {
+    MunicipioInfeccaoCarregado.clear();
+    DBdtDataEncerramento->setEnabled(FichaAberta);
+
+    if (!DBdtDataInvestigacao->text().isEmpty()) {
+        resolveStoredInfectionPlace();
+        DBdtCasoAutoctoneExit();
+        PageControl1->setActivePage(*TabSheet1);
+        if (!SomenteLeitura) {
+            BtBtnExcluir->setEnabled(true);
+        }
+        CarregandoRegistro = false;
+        ModoInvestigacao = true;
+    } else if (launch_.ModoOperacao != QLatin1String("EDIT")) {
+        askForInvestigation();
+    }
+
+    const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    if (!notificacao.text(QStringLiteral("tp_classificacao_final")).isEmpty()) {
+        TabSheet2->setTabVisible(true);
+    }
+    DBMemo1->setEnabled(!SomenteLeitura);
+}
+
+// The names come from the stored codes alone: a name still on the page belongs to the record
+// shown before.
+void TFrmConclusao::resolveStoredInfectionPlace() {
+    const auto enter = [this](ui::Edit* codigo) {
+        if (codigo->text().isEmpty()) {
+            return false;
+        }
+        EdtNomeUFInfeccaoEnter(codigo);
+        return true;
+    };
+    if (enter(DBdtCodUFInfeccao)) {
+        SiglaUF.clear();
+        CodigoUF = DBdtCodUFInfeccao->text();
+        SpdBtnConsultaUFInvestigacaoClick(DBdtCodUFInfeccao);
+        EdtNomeUFInfeccao->setText(SiglaUF);
+        DBdtCodUFInfeccao->setText(CodigoUF);
+    }
+    if (enter(DBdtCodPaisInfeccao)) {
+        NomePais.clear();
+        CodigoPais = DBdtCodPaisInfeccao->text();
+        SpdBtnConsultaPaisInvestigacaoClick(DBdtCodPaisInfeccao);
+        EdtNomePaisInfeccao->setText(NomePais);
+        DBdtCodPaisInfeccao->setText(CodigoPais);
+    }
+    if (enter(DBdtCodMunicipioInfeccao)) {
+        SiglaUF = EdtNomeUFInfeccao->text();
+        CodigoUF = DBdtCodUFInfeccao->text();
+        NomeMunicipio.clear();
+        CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
+        SpdBtnConsultaMunicipioInvestigacaoClick(DBdtCodMunicipioInfeccao);
+        EdtNomeMunicipioInfeccao->setText(NomeMunicipio);
+        DBdtCodMunicipioInfeccao->setText(CodigoMunicipio);
+        MunicipioInfeccaoCarregado = QStringLiteral("S");
+    }
+    if (enter(DBdtCodDistritoInfeccao)) {
+        SiglaUF = EdtNomeUFInfeccao->text();
+        CodigoUF = DBdtCodUFInfeccao->text();
+        NomeMunicipio = EdtNomeMunicipioInfeccao->text();
+        CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
+        NomeDistrito.clear();
+        CodigoDistrito = DBdtCodDistritoInfeccao->text();
+        SpdBtnConsultaDistritoInvestigacaoClick(DBdtCodDistritoInfeccao);
+        DBdtNomeDistritoInfeccao->setText(NomeDistrito);
+        DBdtCodDistritoInfeccao->setText(CodigoDistrito);
+    }
+}
+
+// A unit code that is no number leaves the level the load has shown.
+void TFrmConclusao::askForInvestigation() {
+    const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    bool isNumber = false;
+    const int unidade = notificacao.text(QStringLiteral("co_unidade_notificacao")).toInt(&isNumber);
+    if (isNumber) {
+        LblFluxoRetorno->setText(data::NivelFluxoRetorno(
+            dm_, unidade, notificacao.text(QStringLiteral("co_municipio_notificacao")),
+            notificacao.text(QStringLiteral("co_municipio_residencia")),
+            notificacao.text(QStringLiteral("co_distrito_residencia"))));
+    }
+    if (boxes_.MsgConfirmacao(QStringLiteral("Deseja fazer a investigação do caso?"))) {
+        TabSheet1->setTabVisible(true);
+        TabSheet2->setTabVisible(true);
+        ModoInvestigacao = true;
+        CarregandoRegistro = false;
+        openInvestigationAtFirstField();
+    } else {
+        TabSheet2->setTabVisible(false);
+        TabSheet1->setTabVisible(true);
+        PageControl1->setActivePage(*TabSheet1);
+        CarregandoRegistro = false;
+        setFocus(*EdtNomePaciente);
+    }
+}
+
+void TFrmConclusao::openInvestigationAtFirstField() {
+    PageControl1->setActivePage(*TabSheet2);
+    setFocus(*DBdtDataInvestigacao);
+}
+
+void TFrmConclusao::Abre_Investigacao() {
+    EdtNomeUFInfeccao->setText(QString());
+    EdtNomeMunicipioInfeccao->setText(QString());
+    TabSheet2->setTabVisible(true);
+    PageControl1->setActivePage(*TabSheet2);
+    LblFluxoRetorno->setText(QString());
+}
+
+} // namespace conclusion
