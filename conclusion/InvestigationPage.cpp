@@ -86,6 +86,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     Timer1->setInterval(100);
     Timer1->setEnabled(false);
     wireInvestigationPage();
+    wireConclusionActions();
 }
 
 TFrmConclusao::~TFrmConclusao() = default;
