@@ -157,7 +157,7 @@ void ScenarioRunner::check(const ScenarioStep& step) {
         const QString expected = blank < 0 ? QString() : argument.mid(blank + 1);
         QString found;
         if (what == QLatin1String("text")) {
-            found = controlOf(target_, name).text();
+            found = ScenarioMessageBoxes::escapeLineBreaks(controlOf(target_, name).text());
         } else {
             data::RecordBuffer* buffer = target_.notificationBuffer();
             if (!buffer || !buffer->isActive())

@@ -14,11 +14,14 @@ bool isEditing(const data::RecordBuffer& buffer) {
 
 } // namespace
 
+// The lookup found one row when it filled the code without opening the grid. The selection
+// buffer cannot tell: checking the key and loading the record have queried it since.
 void TFrmConclusao::EdtNomeMunicipioNotificacaoExit() {
     CampoConsulta = QStringLiteral("EdtNomeMunicipioNotificacao");
     TFrmModelo::EdtNomeMunicipioNotificacaoExit();
-    // As if the user had picked the one row and left the grid.
-    if (dm_.ClntDtStSeleciona.isActive() && dm_.ClntDtStSeleciona.rowCount() == 1) {
+    if (!FramSelecionaPrincipal->isVisible() && !EdtNomeMunicipioNotificacao->text().isEmpty() &&
+        !DBEdtCodMunicipioNotificacao->text().isEmpty()) {
+        // As if the user had picked the one row and left the grid.
         FramSelecionaPrincipalDBGrdSelecionaExit();
     }
 }

@@ -24,7 +24,14 @@ void TFrmModelo::resolveNotificationMunicipality(ui::Control* Sender) {
     CodigoUF = DBEdtUFNotificacao->text();
     NomeMunicipio = EdtNomeMunicipioNotificacao->text();
     CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
+    const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    const bool wasEditing = notificacao.state() == data::RecordBuffer::State::Edit;
     SpdBtnConsultaMunicipioClick(Sender);
+    // A unique match may have loaded the stored notification of the key, which showed its own
+    // places through these same registers: the residence's would overwrite the key.
+    if (!wasEditing && notificacao.state() == data::RecordBuffer::State::Edit) {
+        return;
+    }
     EdtNomeMunicipioNotificacao->setText(NomeMunicipio);
     DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
 }

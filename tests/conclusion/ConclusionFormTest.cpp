@@ -1,0 +1,86 @@
+#include "ConclusionTestSupport.h"
+
+namespace conclusiontest {
+
+namespace {
+
+class ConclusionForm : public ConclusionTest {};
+
+TEST_F(ConclusionForm, TheWindowGoesToTheLaunchPlaceAsFarAsItsNumbersGo) {
+    struct Case {
+        const char* place;
+        int top;
+        int left;
+    };
+    // 117 and 0 are where the window stands before the launch values move it.
+    const Case cases[] = {
+        {"+120-80", 120, 80},
+        {"+x-80", 117, 0},
+        {"+130-y", 130, 0},
+    };
+    for (const Case& c : cases) {
+        TFrmConclusao& f = launchConclusion({QStringLiteral("X*APPEND%1#A90&&&@1").arg(c.place)});
+        EXPECT_EQ(f.geometry().top(), c.top) << c.place;
+        EXPECT_EQ(f.geometry().left(), c.left) << c.place;
+        EXPECT_EQ(f.caption(), "Notificação/Conclusão");
+    }
+}
+
+TEST_F(ConclusionForm, TheTimerTakesSaveBackWithinOneTickOfWhatEnablesIt) {
+    TFrmConclusao& f = launchConclusion({"X*APPEND+0-0#J07&&&@1"});
+    EXPECT_TRUE(f.BtBtnSalvar->isEnabled());
+    f.advanceTime(100);
+    EXPECT_FALSE(f.BtBtnSalvar->isEnabled());
+    // The lock rule enables the buttons again.
+    f.FormDblClick();
+    EXPECT_TRUE(f.BtBtnSalvar->isEnabled());
+    f.advanceTime(100);
+    EXPECT_FALSE(f.BtBtnSalvar->isEnabled());
+
+    TFrmConclusao& dengue = launchConclusion({notificationtest::appendA90});
+    dengue.advanceTime(1000);
+    EXPECT_TRUE(dengue.BtBtnSalvar->isEnabled());
+}
+
+TEST_F(ConclusionForm, TheNeighbourhoodOfInfectionIsMarkedAsTheMunicipalitiesSay) {
+    struct Case {
+        const char* municipio;
+        const char* bairro;
+        const char* codigoBairro;
+        bool framed;
+        bool captioned;
+    };
+    // The installation's municipality is 530010.
+    const Case cases[] = {
+        {"355030", "", "", true, false},       {"", "", "", false, true},
+        {"530010", "ASA SUL", "", true, true}, {"530010", "ASA SUL", "1001", false, true},
+        {"530010", " ", "", false, true},      {"530010", "", "", false, true},
+    };
+    TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
+    ASSERT_EQ(f.MunicipioConfigurado, "530010");
+    for (const Case& c : cases) {
+        f.DBdtCodMunicipioInfeccao->setText(c.municipio);
+        f.DBdtNomeBairroInfeccao->setText(c.bairro);
+        f.DBdtCodBairroInfeccao->setText(c.codigoBairro);
+        f.Marca_Bairro_Infeccao();
+        EXPECT_EQ(f.ShpBairroInfeccao->isVisible(), c.framed) << c.municipio << " " << c.bairro;
+        EXPECT_EQ(f.LblBairroInfeccao->isVisible(), c.captioned) << c.municipio << " " << c.bairro;
+    }
+}
+
+TEST_F(ConclusionForm, EveryVisibleFieldOfThePageRecordsItsEntry) {
+    TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
+    f.typeText("123");
+    ASSERT_TRUE(f.PageControl1->setActivePage(*f.TabSheet2));
+    f.DBdtNomeDistritoInfeccao->setText("GAMA");
+    ASSERT_TRUE(f.setFocus(*f.DBdtNomeDistritoInfeccao));
+    EXPECT_EQ(TFrmConclusao::ValorEntrada, "GAMA");
+    EXPECT_EQ(f.CampoConsulta, "DBdtNomeDistritoInfeccao");
+    ASSERT_TRUE(f.setFocus(*f.DBMemo1));
+    EXPECT_EQ(TFrmConclusao::ValorEntrada, "");
+    EXPECT_EQ(f.CampoConsulta, "DBMemo1");
+}
+
+} // namespace
+
+} // namespace conclusiontest
