@@ -112,8 +112,25 @@ void TFrmConclusao::lookUpInfection(InfectionLevel level, ui::Control* Sender) {
 
 void TFrmConclusao::warnOnInvestigationPage(const QString& message, ui::Control& field) {
     boxes_.MsgAtencao(message);
-    PageControl1->setActivePage(*TabSheet2);
-    setFocus(field);
+    showInvestigationPage();
+    if (!CarregandoRegistro) {
+        setFocus(field);
+    }
+}
+
+// While a stored record is shown, its loading decides the page and the focus. A field left
+// because the page changes sends the focus nowhere: the move would keep it on this page and stop
+// the change. Only a warning keeps the user in the field.
+void TFrmConclusao::showInvestigationPage() {
+    if (!CarregandoRegistro) {
+        PageControl1->setActivePage(*TabSheet2);
+    }
+}
+
+void TFrmConclusao::focusPlace(ui::Control& field) {
+    if (!CarregandoRegistro && !PageControl1->isChangingPage()) {
+        setFocus(field);
+    }
 }
 
 void TFrmConclusao::EdtNomeUFInfeccaoExit() {
@@ -153,12 +170,12 @@ void TFrmConclusao::EdtNomeUFInfeccaoExit() {
     }
     ShapeBairro_Logradouro();
     if (!DBdtCodUFInfeccao->text().isEmpty()) {
-        setFocus(*EdtNomeMunicipioInfeccao);
+        focusPlace(*EdtNomeMunicipioInfeccao);
     }
 }
 
 void TFrmConclusao::EdtNomePaisInfeccaoExit() {
-    PageControl1->setActivePage(*TabSheet2);
+    showInvestigationPage();
     if (EdtNomePaisInfeccao->text() != ValorEntrada) {
         DBdtCodPaisInfeccao->setText(QString());
         lookUpInfection(InfectionLevel::Pais, EdtNomePaisInfeccao);
@@ -174,13 +191,13 @@ void TFrmConclusao::EdtNomePaisInfeccaoExit() {
         for (ui::Control* box : brazilian) {
             box->setEnabled(false);
         }
-        setFocus(*DBdtDoencaTrabalho);
+        focusPlace(*DBdtDoencaTrabalho);
     } else {
         for (ui::Control* box : brazilian) {
             box->setEnabled(true);
         }
-        setFocus(*EdtNomeUFInfeccao);
-        PageControl1->setActivePage(*TabSheet2);
+        focusPlace(*EdtNomeUFInfeccao);
+        showInvestigationPage();
     }
 
     if (DBdtClassificacaoFinal->text() == QLatin1String("1") &&
@@ -216,21 +233,21 @@ void TFrmConclusao::EdtNomeMunicipioInfeccaoExit(ui::Control* Sender) {
         } else if (DBdtCodPaisInfeccao->text().toInt() == 1) {
             DBdtNomeDistritoInfeccao->setEnabled(true);
             DBdtNomeBairroInfeccao->setEnabled(true);
-            setFocus(*DBdtNomeDistritoInfeccao);
+            focusPlace(*DBdtNomeDistritoInfeccao);
         } else {
             DBdtNomeDistritoInfeccao->setEnabled(false);
             DBdtNomeBairroInfeccao->setEnabled(false);
-            setFocus(*DBdtDoencaTrabalho);
+            focusPlace(*DBdtDoencaTrabalho);
         }
     }
     if (!DBdtCodMunicipioInfeccao->text().isEmpty()) {
-        PageControl1->setActivePage(*TabSheet2);
-        setFocus(*DBdtNomeDistritoInfeccao);
+        showInvestigationPage();
+        focusPlace(*DBdtNomeDistritoInfeccao);
     }
 }
 
 void TFrmConclusao::DBdtNomeDistritoInfeccaoExit() {
-    PageControl1->setActivePage(*TabSheet2);
+    showInvestigationPage();
     const QString nome = DBdtNomeDistritoInfeccao->text();
     if (!nome.isEmpty() && nome != ValorEntrada) {
         emptyInfection({InfectionLevel::Bairro});
@@ -243,7 +260,7 @@ void TFrmConclusao::DBdtNomeDistritoInfeccaoExit() {
 }
 
 void TFrmConclusao::DBdtNomeBairroInfeccaoExit() {
-    PageControl1->setActivePage(*TabSheet2);
+    showInvestigationPage();
     const QString nome = DBdtNomeBairroInfeccao->text();
     if (!nome.isEmpty() && nome != ValorEntrada) {
         lookUpInfection(InfectionLevel::Bairro, DBdtNomeBairroInfeccao);

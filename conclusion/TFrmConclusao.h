@@ -173,6 +173,9 @@ private:
     std::optional<InfectionLevel> infectionOrigin() const;
     void pickedCountry(const QString& code);
     void warnOnInvestigationPage(const QString& message, ui::Control& field);
+    // Neither moves while a stored record is being shown.
+    void showInvestigationPage();
+    void focusPlace(ui::Control& field);
 
     // The notification or investigation buffer holds what the user has not stored yet.
     bool recordUnsaved() const;
