@@ -128,6 +128,42 @@ TEST_F(ConclusionSaveTest, TheStoredRowHoldsExactlyTheConclusionTypedAndTheNotif
     }
 }
 
+TEST_F(ConclusionSaveTest, TheNextNotificationOfB019LocksSaveAgain) {
+    for (const char* disease : {"B01.9", "A90"}) {
+        SCOPED_TRACE(disease);
+        db.exec("delete from dbkorva.tb_notificacao");
+        common::Clock::setFixed(QDateTime(QDate(2009, 3, 12), QTime(10, 0)));
+        form.reset();
+        context = common::LaunchContext();
+        form = std::make_unique<TFrmConclusao>(*dm, boxes, context,
+                                               QStringList{launchArgument(disease)});
+        form->show();
+        auto& f = static_cast<TFrmConclusao&>(*form);
+        // As a stored notification of the disease leaves it after loading.
+        f.Timer1->setEnabled(false);
+        f.BtBtnSalvar->setEnabled(true);
+        fill(f);
+        f.setFocus(*f.DBEdtZona);
+        boxes.clearShown();
+        boxes.queueAnswer(false);
+        boxes.queueAnswer(true);
+
+        f.click(*f.BtBtnSalvar);
+
+        EXPECT_EQ(shownTexts(),
+                  QStringList({saved, "Confirmação: Deseja fazer a investigação do caso?",
+                               "Confirmação: Deseja incluir uma nova notificação deste agravo?"}));
+        EXPECT_FALSE(f.isTerminated());
+        EXPECT_FALSE(f.ModoInvestigacao);
+        EXPECT_EQ(dm->ClntDtStNotificacao.state(), State::Insert);
+        EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet1);
+        EXPECT_FALSE(f.TabSheet2->isTabVisible());
+        EXPECT_EQ(f.focused(), f.DBEdtNumeroNotificacao);
+        f.advanceTime(100);
+        EXPECT_EQ(f.BtBtnSalvar->isEnabled(), QLatin1String(disease) != QLatin1String("B01.9"));
+    }
+}
+
 // Every box of the place with its text, to compare before and after a failed save.
 QStringList typedTexts(const TFrmConclusao& f) {
     QStringList texts;
