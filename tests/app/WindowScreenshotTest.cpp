@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +57,12 @@ protected:
         }
     }
 
+    static QTabBar& tabBar(gui::FormView& view, ui::Form& form) {
+        auto* tabs = qobject_cast<QTabWidget*>(view.widgetFor(form.control("PageControl1")));
+        EXPECT_NE(tabs, nullptr);
+        return *tabs->tabBar();
+    }
+
     void save(gui::FormView& view, const QString& file) {
         QDir().mkpath(KORVA_SCREENSHOT_DIR);
         const QString path = QDir(KORVA_SCREENSHOT_DIR).filePath(file);
@@ -76,6 +85,7 @@ TEST_F(WindowScreenshot, NewNotification) {
     form.typeText("123");
     QApplication::processEvents();
     EXPECT_EQ(form.control("DBEdtNumeroNotificacao").text(), "123");
+    EXPECT_FALSE(tabBar(view, form).isTabVisible(1)) << "the investigation tab is shown";
     expectFieldsOverThePicture(view, form);
     save(view, "notification-new.png");
 }
@@ -126,9 +136,9 @@ TEST_F(WindowScreenshot, StoredConclusionOnTheInvestigationPage) {
         " dt_encerramento, ds_observacao) values ('A90', '0000123', '2009-03-05', '530010',"
         " '53', '" +
         common::Criptografa("MARIA DAS DORES") +
-        "', '1979-03-01', '4030', 'F', '5', '1', '53', '530010', '1', '0', '2009-03-06', '1', '1', "
+        "', '1979-03-01', '4030', 'F', '5', '1', '53', '530010', '1', '0', '2009-03-05', '1', '1', "
         "'2',"
-        " '35', '1', '355030', '355030003', 'JARDIM AMERICA', '2', '1', '2009-03-20',"
+        " '35', '1', '355030', '355030003', 'JARDIM AMERICA', '2', '1', '2009-03-05',"
         " 'VIAJOU A SAO PAULO NA SEMANA ANTERIOR')");
     app::Program program(folder.path(), QString(), app::programWindow);
     program.launch({"X*EDIT+120-80#A90&530010&0000123&05/03/2009@1"}, boxes);
@@ -137,9 +147,16 @@ TEST_F(WindowScreenshot, StoredConclusionOnTheInvestigationPage) {
     EXPECT_TRUE(boxes.shown().isEmpty());
     gui::FormView view(form, KORVA_PICTURE_DIR);
     view.show();
-    form.click(form.control("TabSheet2"));
+    QTabBar& bar = tabBar(view, form);
+    ASSERT_TRUE(bar.isTabVisible(1));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
     QApplication::processEvents();
     EXPECT_EQ(form.focused(), &form.control("DBdtDataInvestigacao"));
+    // Enter moves on to the next field, as the keyboard of the real window sends it.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form.focused(), &form.control("DBdtClassificacaoFinal"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(form.control("EdtNomeUFInfeccao").text(), "SP");
     EXPECT_EQ(form.control("EdtNomePaisInfeccao").text(), "BRASIL");
     EXPECT_EQ(form.control("EdtNomeMunicipioInfeccao").text(), "SAO PAULO");

@@ -81,6 +81,37 @@ TEST_F(ConclusionForm, EveryVisibleFieldOfThePageRecordsItsEntry) {
     EXPECT_EQ(f.CampoConsulta, "DBMemo1");
 }
 
+TEST_F(ConclusionForm, OpeningTheInvestigationShowsItsPageWithTheNamesToBeTyped) {
+    TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
+    f.typeText("123");
+    f.EdtNomeUFInfeccao->setText("RJ");
+    f.EdtNomeMunicipioInfeccao->setText("RIO DE JANEIRO");
+    f.LblFluxoRetorno->setText("Município");
+    f.Abre_Investigacao();
+    EXPECT_TRUE(f.TabSheet2->isTabVisible());
+    EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet2);
+    EXPECT_EQ(f.EdtNomeUFInfeccao->text(), "");
+    EXPECT_EQ(f.EdtNomeMunicipioInfeccao->text(), "");
+    EXPECT_EQ(f.LblFluxoRetorno->text(), "");
+}
+
+// The cases the page's keyboard cannot reach: a date box left while another box the rule reads
+// is empty.
+TEST_F(ConclusionForm, DateRulesWithAnEmptyReferenceDate) {
+    TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
+    f.typeText("123");
+    ASSERT_TRUE(f.PageControl1->setActivePage(*f.TabSheet2));
+    f.DBEdtNumeroNotificacao->setText("");
+    f.DBdtDataInvestigacaoExit(f.DBdtDataInvestigacao);
+    EXPECT_TRUE(shownTexts().isEmpty()) << "no number, no question of the investigation date";
+
+    f.DBdtDataEncerramento->setText("05/03/2009");
+    f.DBdtDataInvestigacaoExit(f.DBdtDataEncerramento);
+    EXPECT_EQ(shownTexts(), QStringList({"Atenção: Data de Encerramento deve ser maior ou igual à "
+                                         "Data de Investigação ()."}));
+    EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet2);
+}
+
 } // namespace
 
 } // namespace conclusiontest
