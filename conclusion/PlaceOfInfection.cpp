@@ -64,17 +64,26 @@ void TFrmConclusao::emptyInfection(std::initializer_list<InfectionLevel> levels)
 }
 
 void TFrmConclusao::lookUpInfection(InfectionLevel level, ui::Control* Sender) {
-    // The levels above the one looked up give their codes to its search.
-    SiglaUF = EdtNomeUFInfeccao->text();
-    CodigoUF = DBdtCodUFInfeccao->text();
-    NomeMunicipio = EdtNomeMunicipioInfeccao->text();
-    CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
-    NomeDistrito = DBdtNomeDistritoInfeccao->text();
-    CodigoDistrito = DBdtCodDistritoInfeccao->text();
-    NomeBairro = DBdtNomeBairroInfeccao->text();
-    CodigoBairro = DBdtCodBairroInfeccao->text();
-    NomePais = EdtNomePaisInfeccao->text();
-    CodigoPais = DBdtCodPaisInfeccao->text();
+    // The Brazilian levels above the one looked up give their codes to its search.
+    if (level == InfectionLevel::Pais) {
+        NomePais = EdtNomePaisInfeccao->text();
+        CodigoPais = DBdtCodPaisInfeccao->text();
+    } else {
+        SiglaUF = EdtNomeUFInfeccao->text();
+        CodigoUF = DBdtCodUFInfeccao->text();
+    }
+    if (level >= InfectionLevel::Municipio) {
+        NomeMunicipio = EdtNomeMunicipioInfeccao->text();
+        CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
+    }
+    if (level >= InfectionLevel::Distrito) {
+        NomeDistrito = DBdtNomeDistritoInfeccao->text();
+        CodigoDistrito = DBdtCodDistritoInfeccao->text();
+    }
+    if (level == InfectionLevel::Bairro) {
+        NomeBairro = DBdtNomeBairroInfeccao->text();
+        CodigoBairro = DBdtCodBairroInfeccao->text();
+    }
 
     const auto [name, code] = infectionBoxes(level);
     switch (level) {

@@ -158,6 +158,7 @@ public:
     void FormCloseQuery(bool& CanClose);
 
 private:
+    // In the order of the chain; the levels from Municipio on lie inside the ones before.
     enum class InfectionLevel { UF, Pais, Municipio, Distrito, Bairro };
 
     // The handlers of the place of infection and the window's close query.
