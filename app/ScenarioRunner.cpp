@@ -140,6 +140,8 @@ void ScenarioRunner::perform(const ScenarioStep& step) {
         if (!ok || milliseconds < 0)
             throw ScenarioError(QStringLiteral("not a time in milliseconds: '%1'").arg(argument));
         formOf(target_).advanceTime(milliseconds);
+    } else if (step.verb == QLatin1String("close")) {
+        formOf(target_).close();
     } else if (step.verb == QLatin1String("sql")) {
         data::Connection* connection = target_.connection();
         if (!connection)

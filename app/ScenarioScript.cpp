@@ -9,7 +9,7 @@ namespace {
 const QSet<QString>& verbs() {
     static const QSet<QString> known{"today", "launch", "answer",   "focus", "type",
                                      "key",   "click",  "dblclick", "row",   "tick",
-                                     "sql",   "expect", "export"};
+                                     "close", "sql",    "expect",   "export"};
     return known;
 }
 

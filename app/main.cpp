@@ -6,6 +6,7 @@
 #include "gui/FormView.h"
 #include "gui/PrintPreview.h"
 #include "gui/QtMessageBoxes.h"
+#include "ui/Form.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     program.launch(line.launchArguments, boxes);
     if (program.hasTerminated())
         return program.exitStatus();
+    // The module ends when the form says so, whatever other window (a preview, a box) is open.
+    QObject::connect(program.form(), &ui::Form::terminated, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     gui::FormView view(*program.form());
     view.show();
     return QApplication::exec();

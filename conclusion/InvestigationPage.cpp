@@ -87,6 +87,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     Timer1->setEnabled(false);
     wireInvestigationPage();
     wirePrintMenu();
+    wireConclusionActions();
 }
 
 TFrmConclusao::~TFrmConclusao() = default;

@@ -3,6 +3,10 @@
 #include "notification/TFrmModelo.h"
 #include "ui/Timer.h"
 
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 namespace conclusion {
 
 // The module's one window: the notification form with a second page, "Investigação", on which
@@ -132,6 +136,64 @@ private:
     void clearInfectionPlace();
     void enableInfectionPlace(bool enabled);
     void discardCase();
+
+public:
+    // --- Place of probable infection, saving and leaving ---------------------------------------
+    // PlaceOfInfection (the five levels), PlaceOfInfectionGrid (picks and Esc in
+    // FramSelInvestiga), SaveConclusion (Save, the next notification, Valida_Conclusao),
+    // LeaveConclusion (Cancel, Delete, Print, Sair and the window's close).
+
+    void EdtNomeUFInfeccaoExit();
+    void EdtNomePaisInfeccaoExit();
+    // Bound to the municipality name box and code box (Sender).
+    void EdtNomeMunicipioInfeccaoExit(ui::Control* Sender);
+    void DBdtNomeDistritoInfeccaoExit();
+    void DBdtNomeBairroInfeccaoExit();
+    void EdtNomeUFInfeccaoKeyPress(QChar& key);
+    void EdtNomePaisInfeccaoKeyPress(QChar& key);
+    void EdtNomeMunicipioInfeccaoKeyPress(ui::Control* Sender, QChar& key);
+    void DBdtNomeDistritoInfeccaoKeyPress(QChar& key);
+    void DBdtNomeBairroInfeccaoKeyPress(QChar& key);
+    void FramSelInvestigaDBGrdSelecionaDblClick() override;
+    void FramSelInvestigaDBGrdSelecionaKeyPress(QChar& key) override;
+    // Stands beside TFrmModelo's method of this name (the residence frames) without replacing it.
+    void ShapeBairro_Logradouro();
+
+    void BtBtnSalvarClick() override;
+    bool Valida_Conclusao();
+    void BtBtnCancelarClick() override;
+    void BtBtnExcluirClick() override;
+    void BtBtnImprimirClick() override;
+    void BtBtnSairClick() override;
+    void FormCloseQuery(bool& CanClose);
+
+private:
+    // In the order of the chain; the levels from Municipio on lie inside the ones before.
+    enum class InfectionLevel { UF, Pais, Municipio, Distrito, Bairro };
+
+    // The handlers of the place of infection and the window's close query.
+    void wireConclusionActions();
+    // Autochthony "1", "2" or empty: the place of infection is entered.
+    static bool placeIsEntered(const QString& autoctone);
+    std::pair<ui::Edit*, ui::Edit*> infectionBoxes(InfectionLevel level) const;
+    // Empties both boxes of each level, and so their columns.
+    void emptyInfection(std::initializer_list<InfectionLevel> levels);
+    // The boxes into the registers, the level's lookup, and its two registers back.
+    void lookUpInfection(InfectionLevel level, ui::Control* Sender);
+    // The level whose box started the lookup (CampoConsulta); none for another box.
+    std::optional<InfectionLevel> infectionOrigin() const;
+    void pickedCountry(const QString& code);
+    void warnOnInvestigationPage(const QString& message, ui::Control& field);
+    // Neither moves while a stored record is being shown.
+    void showInvestigationPage();
+    void focusPlace(ui::Control& field);
+
+    // The notification or investigation buffer holds what the user has not stored yet.
+    bool recordUnsaved() const;
+    void askForNextNotification();
+    void startNextNotification();
+    bool leaving_ = false;  // the leaving sequence is running
+    bool keptOpen_ = false; // its save did not complete: the window stays open
 };
 
 } // namespace conclusion

@@ -209,11 +209,18 @@ void FormView::showEvent(QShowEvent* event) {
     syncFocus();
 }
 
+// The close box, Alt+F4 and the window manager ask the form; a form that refuses (a save on the
+// way out failed) keeps the window open with what was typed.
 void FormView::closeEvent(QCloseEvent* event) {
-    ticker_.stop();
     if (form_ != nullptr && !form_->isTerminated()) {
-        form_->close();
+        bool closed = true;
+        toForm([&] { closed = form_->close(); });
+        if (!closed) {
+            event->ignore();
+            return;
+        }
     }
+    ticker_.stop();
     event->accept();
 }
 

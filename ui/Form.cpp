@@ -3,6 +3,7 @@
 #include "common/RecordingMessageBoxes.h"
 #include "ui/Timer.h"
 
+#include <QScopedValueRollback>
 #include <cstdio>
 
 namespace ui {
@@ -155,14 +156,26 @@ void Form::requestTerminate() {
     }
 }
 
-void Form::close() {
+bool Form::close() {
     if (terminated_) {
-        return;
+        return true;
     }
-    if (onClose) {
+    if (onCloseQuery && !querying_) {
+        bool canClose = true;
+        {
+            const QScopedValueRollback<bool> querying(querying_, true);
+            dispatch(name_ + QStringLiteral("CloseQuery"), [&] { onCloseQuery(canClose); });
+        }
+        if (!canClose) {
+            return false;
+        }
+    }
+    if (onClose && !closeRan_) {
+        closeRan_ = true;
         dispatch(name_ + QStringLiteral("Close"), onClose);
     }
     requestTerminate();
+    return true;
 }
 
 void Form::advanceTime(int milliseconds) {

@@ -129,12 +129,17 @@ public:
     qint64 elapsed() const { return elapsed_; }
 
     // Ends the module once the running handler (the outermost one) has returned; at once when
-    // no handler runs.
+    // no handler runs. The one way the module ends: the view closes and the event loop quits on
+    // the terminated signal.
     void requestTerminate();
     bool isTerminated() const { return terminated_; }
-    // The user closes the window (its close button): onClose runs under the error policy, then
-    // the module ends.
-    void close();
+    // A request to close the window (its close box, Alt+F4, the window manager, or the form's own
+    // exit button). onCloseQuery runs first and may refuse by clearing its flag: the window then
+    // stays open and close() returns false. Otherwise onClose runs (once, also when the query
+    // itself closed the window) and the module ends. Both run under the error policy; a close
+    // request made while the query runs is let through without asking again.
+    bool close();
+    std::function<void(bool& canClose)> onCloseQuery;
     std::function<void()> onClose;
 
     // The active-control highlighter: after every focus change, the focused edit gets colour
@@ -193,6 +198,8 @@ private:
     int depth_ = 0;
     bool terminateRequested_ = false;
     bool terminated_ = false;
+    bool querying_ = false; // onCloseQuery is running
+    bool closeRan_ = false;
     qint64 elapsed_ = 0;
 };
 

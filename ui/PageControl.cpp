@@ -2,6 +2,8 @@
 
 #include "ui/Form.h"
 
+#include <QScopedValueRollback>
+
 namespace ui {
 
 PageControl::PageControl(Form& form, const QString& name, Control* parent)
@@ -40,7 +42,10 @@ bool PageControl::changePage(TabSheet* page) {
                active_->contains(*owner.focused());
     };
     if (focusInOldPage()) {
-        owner.moveFocus(canFocus() ? this : nullptr, Form::Move::Code);
+        {
+            const QScopedValueRollback<bool> changing(changing_, true);
+            owner.moveFocus(canFocus() ? this : nullptr, Form::Move::Code);
+        }
         if (focusInOldPage()) {
             return false;
         }

@@ -25,6 +25,9 @@ public:
     // True when the page is active afterwards.
     bool setActivePage(TabSheet& page);
     bool selectPage(TabSheet& page);
+    // True while a page change is taking the focus out of the old page: the exit handlers that
+    // run then can tell a change of page from the user's move to another field.
+    bool isChangingPage() const { return changing_; }
 
 private:
     friend class TabSheet;
@@ -37,6 +40,7 @@ private:
 
     QList<TabSheet*> pages_;
     TabSheet* active_ = nullptr;
+    bool changing_ = false;
 };
 
 // One page of a page control; the first one added is the active page.

@@ -20,7 +20,7 @@ namespace {
 
 // A small window with the rules a scenario exercises: a date that must be valid when left, a
 // button that asks before acting, a timer, a second page whose tab a button shows, a button that
-// prints two pages, and a button that ends the module.
+// prints two pages, a button that ends the module, and a window that asks before it closes.
 class SampleForm : public ui::Form {
 public:
     explicit SampleForm(common::MessageBoxes& boxes) : ui::Form("FrmAmostra") {
@@ -53,6 +53,7 @@ public:
         auto& timer = add<ui::Timer>("Timer1");
         timer.setInterval(100);
         timer.onTimer = [&result] { result.setText(result.text() + "."); };
+        onCloseQuery = [&boxes](bool& canClose) { canClose = boxes.MsgConfirmacao("Fechar?"); };
         auto& pages = add<ui::PageControl>("PageControl1");
         add<ui::TabSheet>("TabSheet1", pages);
         auto& second = add<ui::TabSheet>("TabSheet2", pages);
@@ -141,6 +142,23 @@ TEST(ScenarioRunner, AFailedExpectationNamesItsLineAndWhatWasFoundAndTheRunGoesO
                            "line 5: expected message Confirmação: Outra coisa, found "
                            "Confirmação: Confirma?\\nDe verdade? -> Não",
                            "line 6: expected terminated , found the module is still running"}));
+}
+
+TEST(ScenarioRunner, CloseAsksTheWindowWhichStaysOpenWhenItRefuses) {
+    const Outcome outcome = run("launch X\n"
+                                "answer no\n"
+                                "close\n"
+                                "expect message Confirmação: Fechar? -> Não\n"
+                                "answer yes\n"
+                                "click BtBtnSalvar\n"
+                                "expect text LblResultado SIM\n"
+                                "answer yes\n"
+                                "close\n"
+                                "expect terminated\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.lines.join('\n').toStdString();
+    EXPECT_EQ(outcome.lines, QStringList({"Confirmação: Fechar? -> Não",
+                                          "Confirmação: Confirma?\\nDe verdade? -> Sim",
+                                          "Confirmação: Fechar? -> Sim"}));
 }
 
 TEST(ScenarioRunner, SeesTheTabsAndThePagesAsTheUserDoes) {

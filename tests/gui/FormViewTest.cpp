@@ -389,6 +389,19 @@ TEST_F(FormViewTest, ClosingTheWindowTerminatesTheForm) {
     EXPECT_TRUE(sample.form.isTerminated());
 }
 
+TEST_F(FormViewTest, AFormThatRefusesToCloseKeepsItsWindowOpen) {
+    bool allow = false;
+    sample.form.onCloseQuery = [&](bool& canClose) { canClose = allow; };
+    EXPECT_FALSE(view->close());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(sample.form.isTerminated());
+
+    allow = true;
+    EXPECT_TRUE(view->close());
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(sample.form.isTerminated());
+}
+
 TEST_F(FormViewTest, AConfirmationAskedByAHandlerCanBeAnswered) {
     gui::QtMessageBoxes boxes(view.get());
     std::optional<bool> answer;

@@ -229,6 +229,50 @@ TEST_F(UiEvents, ClosingRunsTheCloseHandlerThenEndsEvenWhenItFails) {
     EXPECT_EQ(log.events, QStringList{"close"}) << "a terminated form does not close again";
 }
 
+TEST_F(UiEvents, ACloseQueryThatRefusesKeepsTheWindowOpen) {
+    bool allow = false;
+    form.onCloseQuery = [&](bool& canClose) {
+        log.add("query");
+        canClose = allow;
+    };
+    form.onClose = [&] { log.add("close"); };
+    EXPECT_FALSE(form.close());
+    EXPECT_FALSE(form.isTerminated());
+    EXPECT_EQ(log.events, QStringList{"query"});
+
+    allow = true;
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(form.isTerminated());
+    EXPECT_EQ(log.events, QStringList({"query", "query", "close"}));
+}
+
+TEST_F(UiEvents, AWindowClosedByItsOwnCloseQueryAsksOnceAndClosesOnce) {
+    int terminations = 0;
+    QObject::connect(&form, &ui::Form::terminated, [&] { ++terminations; });
+    form.onCloseQuery = [&](bool&) {
+        log.add("query");
+        // The leaving sequence the query runs ends by closing the window itself.
+        form.close();
+        log.add("query done");
+    };
+    form.onClose = [&] { log.add("close"); };
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(log.events, QStringList({"query", "close", "query done"}));
+    EXPECT_TRUE(form.isTerminated());
+    EXPECT_EQ(terminations, 1);
+}
+
+TEST_F(UiEvents, AModuleEndRequestedByTheCloseQueryWaitsForTheQueryToFinish) {
+    bool terminatedInside = true;
+    form.onCloseQuery = [&](bool&) {
+        form.requestTerminate();
+        terminatedInside = form.isTerminated();
+    };
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(terminatedInside);
+    EXPECT_TRUE(form.isTerminated());
+}
+
 TEST_F(UiEvents, ExceptionLeavingAHandlerIsReportedAndDiscarded) {
     form.setFocus(edit);
     edit.onChange = [&] {

@@ -376,6 +376,17 @@ TEST_F(UiPageControl, HidingTheActiveTabActivatesTheNeighbour) {
     EXPECT_EQ(pages.activePage(), &sheet1);
 }
 
+TEST_F(UiPageControl, ExitHandlersSeeTheChangeOfPageOnlyWhileItRuns) {
+    QList<bool> changing;
+    a.onExit = [&] { changing << pages.isChangingPage(); };
+    form.setFocus(a);
+    form.setFocus(b);
+    form.setFocus(a);
+    pages.setActivePage(sheet2);
+    EXPECT_EQ(changing, QList<bool>({false, true}));
+    EXPECT_FALSE(pages.isChangingPage());
+}
+
 TEST_F(UiPageControl, ExitHandlerKeepingTheFocusStopsTheChange) {
     form.setFocus(a);
     a.onExit = [&] { form.setFocus(a); };
