@@ -149,6 +149,11 @@ public:
     // fixed depth are refused the same way, so handlers that keep calling each other end.
     void dispatch(const QString& handler, const std::function<void()>& call);
 
+protected:
+    // An exception left a handler: printed to standard error. A form whose users must hear of
+    // some failures (a database that cannot be reached) tells them here as well.
+    virtual void handlerFailed(const QString& handler, const std::exception& error);
+
 signals:
     void focusChanged(ui::Control* focused);
     void terminated();
