@@ -453,6 +453,7 @@ private:
     void resolveNotificationUnit(ui::Control* Sender);
     void clearNotificationMunicipality();
     void clearNotificationUnit();
+    void dropUnitOfOtherName();
     void pickInMainGrid();
     void escapeMainGrid();
     bool isAdultAidsVariant() const;

@@ -177,6 +177,46 @@ TEST_F(PlaceOfNotification, ATypedUnitNameIsLookedUp) {
     EXPECT_EQ(f->CampoConsulta, "EdtNomeUnidadeNotificacao");
 }
 
+// The unit code of the unit chosen before would win over the name in the search.
+TEST_F(PlaceOfNotification, AnotherUnitNameTypedOverAChosenUnitFindsThatUnit) {
+    fillUnit();
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL DE TAGUATINGA");
+    f->pressKey(ui::keys::Tab);
+    expectUnit("HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502");
+    EXPECT_EQ(f->focused(), f->DBEdtDataSintomas);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(PlaceOfNotification, AnotherUnitNameLookedUpWithEnterStaysWhenTheFieldIsLeft) {
+    fillUnit();
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL DE TAGUATINGA");
+    f->pressKey(ui::keys::Enter);
+    expectUnit("HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502");
+    f->pressKey(ui::keys::Tab);
+    expectUnit("HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(PlaceOfNotification, TypedAccentsAreFoldedBeforeANameIsSearched) {
+    f->typeText("SP");
+    f->pressKey(ui::keys::Tab);
+    f->typeText(QString::fromUtf8("SÃO PAULO"));
+    f->pressKey(ui::keys::Tab);
+    EXPECT_EQ(f->EdtNomeMunicipioNotificacao->text(), "SAO PAULO");
+    EXPECT_EQ(f->DBEdtCodMunicipioNotificacao->text(), "355030");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(PlaceOfNotification, TypedAccentsAreFoldedBeforeAUnitIsSearched) {
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText(QString::fromUtf8("HOSPITAL REGIONAL DE CEILÂNDIA"));
+    f->pressKey(ui::keys::Enter);
+    expectUnit("HOSPITAL REGIONAL DE CEILANDIA", "10004", "0010529");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
 TEST_F(PlaceOfNotification, ACnesTypedOverAUnitCodeGivesWayToTheCode) {
     fillUnit();
     ASSERT_TRUE(f->setFocus(*f->EdtCodCnes));

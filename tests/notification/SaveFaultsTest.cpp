@@ -83,4 +83,17 @@ TEST_F(SaveTest, ABirthDateAfterTheFirstSymptomsIsRefusedByTheCheck) {
     EXPECT_EQ(storedCount(), "0");
 }
 
+// Upper case doubles a "ß" (the keys refuse it, a paste brings it): the name still fits its
+// column.
+TEST_F(SaveTest, ANameThatGrowsInUpperCaseKeepsToItsMaximumLength) {
+    TFrmModelo& f = newNotification();
+    f.EdtNomePaciente->setText(QString(70, QChar(0xDF)));
+
+    f.click(*f.BtBtnSalvar);
+
+    EXPECT_EQ(shownTexts(), QStringList({saved}));
+    EXPECT_EQ(f.EdtNomePaciente->text(), QString(70, QLatin1Char('S')));
+    EXPECT_EQ(stored("length(no_nome_paciente)"), "70");
+}
+
 } // namespace
