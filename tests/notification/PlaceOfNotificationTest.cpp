@@ -217,6 +217,25 @@ TEST_F(PlaceOfNotification, TypedAccentsAreFoldedBeforeAUnitIsSearched) {
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
 }
 
+// A lookup meets a dropped session: it runs on a new connection, unnoticed. A lookup that
+// cannot run at all says so, with the server's reason.
+TEST_F(PlaceOfNotification, ALookupAfterADropReconnectsAndAFailedOneSaysWhy) {
+    const QString pid = dm->connection().exec("select pg_backend_pid()").text(0, 0);
+    db.exec("select pg_terminate_backend(" + pid + ", 5000)");
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL DO GAMA");
+    f->pressKey(ui::keys::Enter);
+    expectUnit("HOSPITAL REGIONAL DO GAMA", "10005", "0010537");
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    db.exec("alter table dblocalidade.tb_estabelecimento_saude rename to tb_outra");
+    f->EdtNomeUnidadeNotificacao->setText("HOSPITAL REGIONAL DE TAGUATINGA");
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(shownTexts(), QStringList({"Erro: Não foi possível consultar o banco de dados.\n"
+                                         "relation \"dblocalidade.tb_estabelecimento_saude\" "
+                                         "does not exist"}));
+}
+
 TEST_F(PlaceOfNotification, ACnesTypedOverAUnitCodeGivesWayToTheCode) {
     fillUnit();
     ASSERT_TRUE(f->setFocus(*f->EdtCodCnes));

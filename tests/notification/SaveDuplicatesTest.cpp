@@ -142,6 +142,27 @@ TEST_F(SaveSideEffects, AnExclusionAlreadySentIsRenewedForTheNextTransfer) {
     EXPECT_EQ(exclusions(), "530010|10001|0000091|2009-03-09|2009-03-12|NULL|NULL");
 }
 
+// The negative notification's deletion matches no row: no exclusion is recorded for it and
+// nothing else is written.
+TEST_F(SaveSideEffects, ANegativeNotificationThatCannotBeDeletedFailsTheWholeSave) {
+    storeOther("0000001", "A90", "1980-06-15", "M", "'1'");
+    storeNegative("0000091", "200910");
+    db.exec("create rule keep_negatives as on delete to dbkorva.tb_notificacao_negativa"
+            " do instead nothing");
+    TFrmModelo& f = newNotification();
+
+    f.click(*f.BtBtnSalvar);
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith("Erro: Erro na Gravação da Notificação\nO registro "
+                                           "foi alterado ou excluído por outro usuário"))
+        << shownTexts()[0].toStdString();
+    EXPECT_EQ(negatives(), "0000091");
+    EXPECT_EQ(exclusions(), "");
+    EXPECT_EQ(duplicidade("0000001"), "1");
+    EXPECT_EQ(storedCount(), "1");
+}
+
 // The notification's INSERT fails after the duplicates were un-marked and the negative
 // notification excluded: all of it is undone, the user hears only of the failure, and the next
 // Salvar, once the cause is gone, does everything.
