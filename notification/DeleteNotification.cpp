@@ -26,7 +26,10 @@ void TFrmModelo::BtBtnExcluirClick() {
     dm_.OperacaoAtual = QStringLiteral("Exclusão");
     try {
         data::Transaction transacao(dm_.connection());
-        transacao.keep(dm_.ClntDtStNotificacao);
+        for (data::RecordBuffer* buffer :
+             {&dm_.ClntDtStNotificacao, &dm_.ClntDtStInvestigacao, &dm_.ClntDtStDoencaTrabalho}) {
+            transacao.keep(*buffer);
+        }
         deleteNotification();
         transacao.commit();
     } catch (const std::exception& error) {
