@@ -197,7 +197,13 @@ void ScenarioRunner::check(const ScenarioStep& step) {
         const QString printed = ScenarioMessageBoxes::describe(next);
         auto withoutAnswer = next;
         withoutAnswer.answer.reset();
-        if (argument != printed && argument != ScenarioMessageBoxes::describe(withoutAnswer))
+        const QString unanswered = ScenarioMessageBoxes::describe(withoutAnswer);
+        // An ellipsis at the end matches the box's beginning: its reason line may vary.
+        const QChar ellipsis(0x2026);
+        const bool matches = argument.endsWith(ellipsis)
+                                 ? unanswered.startsWith(argument.chopped(1))
+                                 : argument == printed || argument == unanswered;
+        if (!matches)
             fail(step, printed);
     } else if (what == QLatin1String("no-message")) {
         const auto& shown = boxes_.shown();

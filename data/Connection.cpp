@@ -24,7 +24,8 @@ void ignoreNotice(void*, const char*) {}
 
 } // namespace
 
-DatabaseError::DatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+DatabaseError::DatabaseError(const QString& message, Fault fault)
+    : std::runtime_error(message.toStdString()), fault_(fault) {}
 
 Result::Result(pg_result* result) : result_(result) {}
 
@@ -88,7 +89,8 @@ int Result::affectedRows() const {
     return QByteArray(count).toInt();
 }
 
-Connection::Connection(pg_conn* conn) : conn_(conn) {
+Connection::Connection(pg_conn* conn, QString password)
+    : conn_(conn), password_(std::move(password)) {
     PQsetNoticeProcessor(conn_, &ignoreNotice, nullptr);
 }
 
@@ -129,10 +131,55 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
         }
         throw DatabaseError(message);
     }
-    return std::unique_ptr<Connection>(new Connection(conn));
+    return std::unique_ptr<Connection>(new Connection(conn, params.password.value_or(QString())));
+}
+
+void Connection::ensureConnected() {
+    // A server that ended the session sent a farewell error, which parsing while idle takes as
+    // a notice, then closed the socket, which the next read finds.
+    for (int read = 0;
+         read < 2 && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE;
+         ++read) {
+        PQconsumeInput(conn_);
+        PQisBusy(conn_);
+    }
+    if (PQstatus(conn_) == CONNECTION_OK) {
+        return;
+    }
+    if (transactionOpen_) {
+        throw DatabaseError(QStringLiteral("the connection was lost during the transaction"),
+                            DatabaseError::Fault::ConnectionLost);
+    }
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        QString message = errorText(PQerrorMessage(conn_));
+        if (!password_.isEmpty()) {
+            message.replace(password_, QStringLiteral("***"));
+        }
+        throw DatabaseError(message, DatabaseError::Fault::ConnectionLost);
+    }
+}
+
+DatabaseError Connection::failure(pg_result* result) const {
+    const QString message =
+        errorText(result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(conn_));
+    const QByteArray state =
+        result != nullptr ? QByteArray(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QByteArray();
+    // Class 08 and the shutdown codes 57P01 to 57P03 end the session.
+    if (PQstatus(conn_) != CONNECTION_OK || state.startsWith("08") || state.startsWith("57P")) {
+        return DatabaseError(message, DatabaseError::Fault::ConnectionLost);
+    }
+    if (state == "53100") {
+        return DatabaseError(message, DatabaseError::Fault::DiskFull);
+    }
+    if (state == "25006") {
+        return DatabaseError(message, DatabaseError::Fault::ReadOnly);
+    }
+    return DatabaseError(message);
 }
 
 Result Connection::exec(const QString& sql, const QList<Value>& params) {
+    ensureConnected();
     if (recording_) {
         recorded_.append({sql, params});
     }
@@ -148,26 +195,38 @@ Result Connection::exec(const QString& sql, const QList<Value>& params) {
     pg_result* raw = PQexecParams(conn_, text.constData(), int(values.size()), nullptr,
                                   values.constData(), nullptr, nullptr, 0);
     if (raw == nullptr) {
-        throw DatabaseError(errorText(PQerrorMessage(conn_)));
+        throw failure(nullptr);
     }
     Result result(raw);
     const ExecStatusType status = PQresultStatus(raw);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        throw DatabaseError(errorText(PQresultErrorMessage(raw)));
+        throw failure(raw);
     }
     return result;
 }
 
 void Connection::begin() {
     exec(QStringLiteral("BEGIN"));
+    transactionOpen_ = true;
 }
 
 void Connection::commit() {
+    // Whatever the outcome, the transaction is over: a failed COMMIT rolls back.
+    transactionOpen_ = false;
     exec(QStringLiteral("COMMIT"));
 }
 
 void Connection::rollback() {
-    exec(QStringLiteral("ROLLBACK"));
+    const bool open = transactionOpen_;
+    transactionOpen_ = false;
+    if (open && PQstatus(conn_) != CONNECTION_OK) {
+        return;
+    }
+    try {
+        exec(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseError&) {
+        // The connection went with the transaction; the next statement connects again.
+    }
 }
 
 void Connection::savepoint(const QString& name) {

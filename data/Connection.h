@@ -15,10 +15,25 @@ struct pg_result;
 namespace data {
 
 // A failed connection, statement or field access. The text never holds the database password.
+// The fault says what a user can act on; the text is the server's or libpq's own.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message);
+    enum class Fault {
+        Other,
+        ConnectionLost, // the server went away or cannot be reached again
+        RowChanged,     // a row to write no longer holds the values it was read with
+        KeyTaken,       // another window stored a notification with the same key meanwhile
+        DiskFull,
+        ReadOnly,
+    };
+    explicit DatabaseError(const QString& message, Fault fault = Fault::Other);
+    Fault fault() const { return fault_; }
+
+private:
+    Fault fault_;
 };
+
+class Transaction;
 
 struct ConnectionParams {
     QString host, database, user;
@@ -62,6 +77,11 @@ struct TableInfo {
 
 // The process's one libpq connection. Every statement goes through PQexecParams with its values
 // as text parameters of unspecified type, so the server infers each type from where it stands.
+//
+// A connection the server has dropped is found before the next statement and opened again with
+// the same settings, so that statement runs on the new one. Inside a transaction it is not: the
+// transaction is lost with the old connection, and its statements fail (ConnectionLost) until
+// rollback() ends it.
 class Connection {
 public:
     struct Statement {
@@ -82,6 +102,7 @@ public:
 
     void begin();
     void commit();
+    // Never throws when the connection is gone: the transaction then ended with it.
     void rollback();
     void savepoint(const QString& name);
     void rollbackToSavepoint(const QString& name);
@@ -96,10 +117,22 @@ public:
     void stopRecording();
     const QList<Statement>& recorded() const { return recorded_; }
 
+    // The user action's transaction running on this connection, if any (see data/Transaction.h).
+    Transaction* transaction() const { return transaction_; }
+
 private:
-    explicit Connection(pg_conn* conn);
+    friend class Transaction;
+
+    Connection(pg_conn* conn, QString password);
+    // Reads what the server sent since the last statement: a server that went away has closed
+    // the socket. A lost connection is opened again, unless a transaction was open on it.
+    void ensureConnected();
+    DatabaseError failure(pg_result* result) const;
 
     pg_conn* conn_;
+    QString password_; // only to keep it out of error texts
+    bool transactionOpen_ = false;
+    Transaction* transaction_ = nullptr;
     bool recording_ = false;
     QList<Statement> recorded_;
     QHash<unsigned, TableInfo> tables_;

@@ -4,6 +4,9 @@
 #include "data/ConnectionProfile.h"
 #include "data/IniFile.h"
 
+#include <QFile>
+#include <cstdio>
+
 namespace data {
 
 TDMConexao::TDMConexao(std::unique_ptr<Connection> connection, DialectTemplates templates,
@@ -18,8 +21,18 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
     const IniFile file = IniFile::load(path);
     const ConnectionProfile profile = ConnectionProfile::read(file);
 
+    // The second line of each start-up warning says what was wrong, and names the file read.
+    const auto warn = [&boxes](const QString& message, const QString& reason) {
+        std::fprintf(stderr, "%s\n", reason.toUtf8().constData());
+        boxes.MsgAtencao(message + QLatin1Char('\n') + reason);
+    };
     if (profile.drivername.toUpper() != QLatin1String("POSTGRESQL")) {
-        boxes.MsgAtencao(QStringLiteral("Favor verifica o driver utilizado no KorvaNet.ini"));
+        QFile readable(path);
+        warn(QStringLiteral("Favor verifica o driver utilizado no KorvaNet.ini"),
+             readable.open(QIODevice::ReadOnly)
+                 ? QStringLiteral("Driver informado em %1: %2").arg(path, profile.drivername)
+                 : QStringLiteral("Arquivo não encontrado ou sem permissão de leitura: %1")
+                       .arg(path));
         return nullptr;
     }
 
@@ -27,10 +40,11 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
     try {
         connection = Connection::open(
             {profile.hostname, profile.database, profile.username, profile.password, profile.port});
-    } catch (const DatabaseError&) {
-        boxes.MsgAtencao(QStringLiteral(
-            "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados "
-            "esteja inicializado e que o arquivo INI esteja corretamente configurado!"));
+    } catch (const DatabaseError& error) {
+        warn(QStringLiteral(
+                 "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados "
+                 "esteja inicializado e que o arquivo INI esteja corretamente configurado!"),
+             QString::fromUtf8(error.what()).simplified());
         return nullptr;
     }
     if (options.recordStatements) {

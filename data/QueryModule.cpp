@@ -1,6 +1,7 @@
 #include "data/QueryModule.h"
 
 #include "common/MessageBoxes.h"
+#include "data/Faults.h"
 
 namespace data {
 
@@ -40,10 +41,8 @@ TDMConsulta::TDMConsulta(Connection& connection, common::MessageBoxes& boxes,
         boxes_.MsgInformacao(OperacaoAtual +
                              QStringLiteral(" da Notificação realizada com sucesso."));
     });
-    connect(&ClntDtStNotificacao, &RecordBuffer::updateError, this, [this] {
-        boxes_.MsgErro(QStringLiteral("Erro na ") + OperacaoAtual +
-                       QStringLiteral(" da Notificação"));
-    });
+    connect(&ClntDtStNotificacao, &RecordBuffer::updateError, this,
+            [this] { boxes_.MsgErro(failureLine()); });
 
     const auto prepare = [](RecordBuffer& buffer, const QString& sql) {
         buffer.close();
@@ -59,6 +58,14 @@ TDMConsulta::TDMConsulta(Connection& connection, common::MessageBoxes& boxes,
     prepare(ClntDtStMeningiteBacteria, "select * from " + tables[Table::MeningiteBacteria]);
     prepare(ClntDtStMeningiteAsseptica, "select * from " + tables[Table::MeningiteAsseptica]);
     prepare(ClntDtStMeningiteEtiologia, "select * from " + tables[Table::MeningiteEtiologia]);
+}
+
+QString TDMConsulta::failureLine() const {
+    return QStringLiteral("Erro na ") + OperacaoAtual + QStringLiteral(" da Notificação");
+}
+
+void TDMConsulta::reportFailure(const std::exception& error) {
+    boxes_.MsgErro(failureText(failureLine(), error));
 }
 
 void TDMConsulta::closeAll() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <exception>
 
 namespace common {
 class MessageBoxes;
@@ -30,6 +31,10 @@ public:
     // Closes every buffer, dropping unapplied changes (the window is closing).
     void closeAll();
 
+    // The notification provider's failure box for an action that did not complete, with the
+    // reason on its second line: "Erro na " + OperacaoAtual + " da Notificação".
+    void reportFailure(const std::exception& error);
+
     // "Gravação" or "Exclusão": the word the notification's apply messages start with.
     QString OperacaoAtual;
 
@@ -52,6 +57,7 @@ public:
 
 private:
     QList<RecordBuffer*> buffers();
+    QString failureLine() const;
 
     Connection& connection_;
     common::MessageBoxes& boxes_;

@@ -40,7 +40,7 @@ void RecordBuffer::open() {
         close();
     }
     const BoundStatement statement = bindPlaceholders(sql_.join(QLatin1Char('\n')), params_);
-    result_ = std::make_unique<Result>(connection_.exec(statement.sql, statement.params));
+    result_ = std::make_shared<const Result>(connection_.exec(statement.sql, statement.params));
 
     const int columnCount = result_->columnCount();
     columns_.reserve(columnCount);
@@ -355,6 +355,58 @@ void RecordBuffer::logChange(const std::shared_ptr<Row>& row) {
 
 void RecordBuffer::dropFromLog(const std::shared_ptr<Row>& row) {
     log_.removeOne(row);
+}
+
+// Rows not yet changed are only places in the result; changed rows are copied, and the copied
+// log points at the copies.
+void RecordBuffer::copyRows(const QList<Slot>& rows, const QList<std::shared_ptr<Row>>& log,
+                            QList<Slot>& rowsCopy, QList<std::shared_ptr<Row>>& logCopy) {
+    QHash<const Row*, std::shared_ptr<Row>> copies;
+    const auto copyOf = [&copies](const std::shared_ptr<Row>& row) {
+        auto& copy = copies[row.get()];
+        if (!copy) {
+            copy = std::make_shared<Row>(*row);
+        }
+        return copy;
+    };
+    rowsCopy.clear();
+    for (const Slot& slot : rows) {
+        rowsCopy.append({slot.source, slot.row ? copyOf(slot.row) : nullptr});
+    }
+    logCopy.clear();
+    for (const auto& row : log) {
+        logCopy.append(copyOf(row));
+    }
+}
+
+std::shared_ptr<const RecordBuffer::Snapshot> RecordBuffer::snapshot() const {
+    auto kept = std::make_shared<Snapshot>();
+    kept->sql = sql_;
+    kept->params = params_;
+    kept->state = state_;
+    kept->current = current_;
+    kept->pastEnd = pastEnd_;
+    kept->columns = columns_;
+    kept->result = result_;
+    kept->unposted = unposted_;
+    kept->currentBeforeAppend = currentBeforeAppend_;
+    copyRows(rows_, log_, kept->rows, kept->log);
+    return kept;
+}
+
+// The rows are copied again, so that the snapshot stays as it was.
+void RecordBuffer::restore(const Snapshot& kept) {
+    sql_ = kept.sql;
+    params_ = kept.params;
+    state_ = kept.state;
+    current_ = kept.current;
+    pastEnd_ = kept.pastEnd;
+    columns_ = kept.columns;
+    result_ = kept.result;
+    unposted_ = kept.unposted;
+    currentBeforeAppend_ = kept.currentBeforeAppend;
+    copyRows(kept.rows, kept.log, rows_, log_);
+    emit changed();
 }
 
 } // namespace data

@@ -15,6 +15,7 @@ namespace data {
 
 class Connection;
 class Result;
+class Transaction;
 
 // An in-memory copy of the rows of one query, with a current row, an edit state and a change
 // log that apply() writes back to the table the query reads, each change as one INSERT, UPDATE or
@@ -102,8 +103,16 @@ public:
     // After a row is written, the buffer holds the values the server stored (defaults and
     // triggers included) as both current and read values, so a later apply finds the row again.
     // When the connection is already inside a transaction, apply works within it and leaves
-    // the commit to its owner.
+    // the commit to its owner. Within a user action's Transaction, the first row that fails
+    // throws DatabaseError instead (RowChanged when no row held the values read), and the
+    // afterUpdate events wait for the commit.
     int apply();
+
+    // The rows, change log, current row, state and query of the buffer, to go back to when the
+    // action that wrote them did not commit (see data/Transaction.h).
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot() const;
+    void restore(const Snapshot& snapshot);
 
     void setBeforePost(std::function<void(RecordBuffer&)> rule);
 
@@ -138,6 +147,12 @@ private:
     void logChange(const std::shared_ptr<Row>& row);
     void dropFromLog(const std::shared_ptr<Row>& row);
     void finishApply(const QList<Outcome>& outcomes);
+    static void copyRows(const QList<Slot>& rows, const QList<std::shared_ptr<Row>>& log,
+                         QList<Slot>& rowsCopy, QList<std::shared_ptr<Row>>& logCopy);
+    // apply() inside a user action's transaction.
+    void applyWithin(Transaction& transaction);
+    // The written rows take the stored values and leave the log.
+    void settle(const QList<Outcome>& outcomes);
 
     Connection& connection_;
     QString name_;
@@ -148,7 +163,7 @@ private:
     bool pastEnd_ = false;
     std::function<void(RecordBuffer&)> beforePost_;
     QList<Column> columns_;
-    std::unique_ptr<Result> result_;
+    std::shared_ptr<const Result> result_;
     QList<Slot> rows_;
     QList<std::shared_ptr<Row>> log_;      // rows with a change to write, in the order logged
     std::optional<QList<Value>> unposted_; // the current row's values before the unposted edit

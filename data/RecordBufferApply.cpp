@@ -2,6 +2,7 @@
 #include "data/Placeholders.h"
 #include "data/RecordBuffer.h"
 #include "data/RecordBufferRow.h"
+#include "data/Transaction.h"
 
 namespace data {
 
@@ -17,6 +18,7 @@ struct RecordBuffer::Outcome {
     std::shared_ptr<Row> row;
     std::optional<QString> error;
     QList<Value> stored; // the row's values after an INSERT or UPDATE, as the server stored them
+    DatabaseError::Fault fault = DatabaseError::Fault::Other;
 };
 
 // Builds and runs the statement of one logged row against the table the query reads.
@@ -66,6 +68,7 @@ public:
             connection_.savepoint(rowSavepoint);
         } catch (const DatabaseError& e) {
             outcome.error = QString::fromStdString(e.what());
+            outcome.fault = e.fault();
             return outcome;
         }
         try {
@@ -81,8 +84,10 @@ public:
             outcome.error = affected == 0
                                 ? QStringLiteral("no row holds the values read any more")
                                 : QStringLiteral("%1 rows hold the values read").arg(affected);
+            outcome.fault = DatabaseError::Fault::RowChanged;
         } catch (const DatabaseError& e) {
             outcome.error = QString::fromStdString(e.what());
+            outcome.fault = e.fault();
         }
         try {
             connection_.rollbackToSavepoint(rowSavepoint);
@@ -197,6 +202,10 @@ int RecordBuffer::apply() {
     if (!isActive()) {
         return 0;
     }
+    if (Transaction* transaction = connection_.transaction()) {
+        applyWithin(*transaction);
+        return 0;
+    }
     post();
     if (log_.isEmpty()) {
         return 0;
@@ -243,7 +252,36 @@ int RecordBuffer::apply() {
                              [](const Outcome& outcome) { return outcome.error.has_value(); }));
 }
 
-void RecordBuffer::finishApply(const QList<Outcome>& outcomes) {
+void RecordBuffer::applyWithin(Transaction& transaction) {
+    // Before the post: a rollback gives the user back the row being typed.
+    transaction.keep(*this);
+    post();
+    if (log_.isEmpty()) {
+        return;
+    }
+    Writer writer(connection_, columns_);
+    QList<Outcome> outcomes;
+    for (const auto& row : log_) {
+        Outcome outcome = writer.write(row);
+        if (outcome.error) {
+            throw DatabaseError(*outcome.error, outcome.fault);
+        }
+        outcomes.append(outcome);
+    }
+    settle(outcomes);
+    emit changed();
+    QList<std::shared_ptr<Row>> written;
+    for (const Outcome& outcome : outcomes) {
+        written.append(outcome.row);
+    }
+    transaction.afterCommit([this, written] {
+        for (const auto& row : written) {
+            emit afterUpdate(rowIndex(row));
+        }
+    });
+}
+
+void RecordBuffer::settle(const QList<Outcome>& outcomes) {
     for (const Outcome& outcome : outcomes) {
         if (outcome.error) {
             continue;
@@ -256,6 +294,10 @@ void RecordBuffer::finishApply(const QList<Outcome>& outcomes) {
         row.pending = Row::Pending::None;
         dropFromLog(outcome.row);
     }
+}
+
+void RecordBuffer::finishApply(const QList<Outcome>& outcomes) {
+    settle(outcomes);
     for (const Outcome& outcome : outcomes) {
         const int index = rowIndex(outcome.row);
         if (outcome.error) {

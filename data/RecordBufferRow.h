@@ -13,4 +13,18 @@ struct RecordBuffer::Row {
     Pending pending = Pending::None;
 };
 
+struct RecordBuffer::Snapshot {
+    QStringList sql;
+    QList<QPair<QString, Value>> params;
+    State state = State::Inactive;
+    int current = -1;
+    bool pastEnd = false;
+    QList<Column> columns;
+    std::shared_ptr<const Result> result;
+    QList<Slot> rows; // copies of the changed rows, shared with log
+    QList<std::shared_ptr<Row>> log;
+    std::optional<QList<Value>> unposted;
+    int currentBeforeAppend = -1;
+};
+
 } // namespace data

@@ -72,19 +72,8 @@ void TFrmModelo::wireAgeFields() {
     DBEdtDescricaoIdade->onExit = [this] { DBEdtDescricaoIdadeExit(); };
 }
 
-void TFrmModelo::DBEdtDataNascimentoExit() {
+QString TFrmModelo::birthDateFault() const {
     const QString nascimento = DBEdtDataNascimento->text();
-    if (!nascimento.isEmpty() && nascimento.size() != dateLength) {
-        setFocus(*DBEdtDataNascimento);
-        DBEdtDataNascimento->setText(QString());
-        return;
-    }
-    if (nascimento.isEmpty()) {
-        DBEdtNumeroIdade->setEnabled(true);
-        DBEdtDescricaoIdade->setEnabled(true);
-        refocusOnNotificationPage(*DBEdtNumeroIdade);
-        return;
-    }
     const QString notificacao = DBEdtDataNotificacao->text();
     const QString sintomas = DBEdtDataSintomas->text();
     QString depois;
@@ -103,15 +92,35 @@ void TFrmModelo::DBEdtDataNascimentoExit() {
         }
         depois += sintomas;
     }
-    if (!depois.isEmpty()) {
-        boxes_.MsgInformacao(QStringLiteral("A Data de Nascimento (") + nascimento + depois +
-                             QStringLiteral(")"));
+    return depois.isEmpty() ? QString()
+                            : QStringLiteral("A Data de Nascimento (") + nascimento + depois +
+                                  QStringLiteral(")");
+}
+
+void TFrmModelo::DBEdtDataNascimentoExit() {
+    const QString nascimento = DBEdtDataNascimento->text();
+    if (!nascimento.isEmpty() && nascimento.size() != dateLength) {
+        setFocus(*DBEdtDataNascimento);
+        DBEdtDataNascimento->setText(QString());
+        return;
+    }
+    if (nascimento.isEmpty()) {
+        DBEdtNumeroIdade->setEnabled(true);
+        DBEdtDescricaoIdade->setEnabled(true);
+        refocusOnNotificationPage(*DBEdtNumeroIdade);
+        return;
+    }
+    const QString fault = birthDateFault();
+    if (!fault.isEmpty()) {
+        boxes_.MsgInformacao(fault);
         DBEdtDataNascimento->setText(QString());
         refocusOnNotificationPage(*DBEdtDataNascimento);
         return;
     }
 
     ui::ValidaData(*DBEdtDataNascimento, boxes_);
+    const QString notificacao = DBEdtDataNotificacao->text();
+    const QString sintomas = DBEdtDataSintomas->text();
     const QString valida = DBEdtDataNascimento->text();
     if (valida.isEmpty() || (sintomas.isEmpty() && notificacao.isEmpty())) {
         DBEdtNumeroIdade->setEnabled(true);

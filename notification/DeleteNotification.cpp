@@ -1,6 +1,7 @@
 #include "common/Clock.h"
 #include "common/MessageBoxes.h"
 #include "data/QueryModule.h"
+#include "data/Transaction.h"
 #include "notification/TFrmModelo.h"
 
 namespace notification {
@@ -13,8 +14,8 @@ const QStringList chaveNotificacao = {"nu_notificacao", "dt_notificacao", "co_ci
 } // namespace
 
 // Deletes the notification on screen, leaves an exclusion row for its key behind and ends the
-// module. The module ends even when the deletion itself failed: its error box has told the user,
-// and the notification is then still stored.
+// module. The records deleted and the exclusion row commit together or not at all; after a
+// failure the window stays open on the notification, still stored, so that nothing typed is lost.
 void TFrmModelo::BtBtnExcluirClick() {
     if (selectionGridVisible() || !ScrollBox1->isEnabled() || !ScrollBox2->isEnabled()) {
         return;
@@ -23,6 +24,23 @@ void TFrmModelo::BtBtnExcluirClick() {
         return;
     }
     dm_.OperacaoAtual = QStringLiteral("Exclusão");
+    try {
+        data::Transaction transacao(dm_.connection());
+        for (data::RecordBuffer* buffer :
+             {&dm_.ClntDtStNotificacao, &dm_.ClntDtStInvestigacao, &dm_.ClntDtStDoencaTrabalho}) {
+            transacao.keep(*buffer);
+        }
+        deleteNotification();
+        transacao.commit();
+    } catch (const std::exception& error) {
+        dm_.reportFailure(error);
+        return;
+    }
+    Saindo = true;
+    requestTerminate();
+}
+
+void TFrmModelo::deleteNotification() {
     for (data::RecordBuffer* buffer : {&dm_.ClntDtStInvestigacao, &dm_.ClntDtStDoencaTrabalho}) {
         if (buffer->state() == data::RecordBuffer::State::Edit) {
             buffer->remove();
@@ -75,8 +93,6 @@ void TFrmModelo::BtBtnExcluirClick() {
 
     notificacao.remove();
     notificacao.apply();
-    Saindo = true;
-    requestTerminate();
 }
 
 } // namespace notification

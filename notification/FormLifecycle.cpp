@@ -1,5 +1,7 @@
 #include "common/LaunchContext.h"
 #include "common/MessageBoxes.h"
+#include "data/Connection.h"
+#include "data/Faults.h"
 #include "data/QueryModule.h"
 #include "notification/TFrmModelo.h"
 #include "ui/Keys.h"
@@ -71,6 +73,16 @@ void TFrmModelo::FormCreate() {
     TamanhoCampoForm();
     DBChckBxFluxoRetorno->setEnabled(false);
     ChaveEmSurto = false;
+}
+
+// A lookup or a load that could not reach the database says so; other faults keep to the
+// program's policy of telling the user nothing.
+void TFrmModelo::handlerFailed(const QString& handler, const std::exception& error) {
+    ui::Form::handlerFailed(handler, error);
+    if (dynamic_cast<const data::DatabaseError*>(&error) != nullptr) {
+        boxes_.MsgErro(QStringLiteral("Não foi possível consultar o banco de dados.\n") +
+                       data::userReason(error));
+    }
 }
 
 void TFrmModelo::show() {

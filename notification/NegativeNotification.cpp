@@ -1,5 +1,4 @@
 #include "common/Clock.h"
-#include "common/MessageBoxes.h"
 #include "data/QueryModule.h"
 #include "notification/TFrmModelo.h"
 
@@ -34,8 +33,8 @@ void TFrmModelo::excludeNegativeNotification() {
     if (!esferaNacionalOuEstadual || negativa.isEmpty()) {
         return;
     }
-    boxes_.MsgInformacao(QStringLiteral("Existe notificação negativa cadastrada nesta semana "
-                                        "epidemiológica. Ela será agora excluída!"));
+    informAfterCommit(QStringLiteral("Existe notificação negativa cadastrada nesta semana "
+                                     "epidemiológica. Ela será agora excluída!"));
 
     const data::Value numero = negativa.value(QStringLiteral("nu_notificacao"));
     const data::Value data = negativa.value(QStringLiteral("dt_notificacao"));

@@ -46,7 +46,21 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoEnter() {
 void TFrmModelo::EdtNomeUnidadeNotificacaoKeyPress(QChar& key) {
     if (key == ui::keys::Enter && !EdtNomeUnidadeNotificacao->text().isEmpty()) {
         CampoConsulta = EdtNomeUnidadeNotificacao->name();
+        dropUnitOfOtherName();
         resolveNotificationUnit(EdtNomeUnidadeNotificacao);
+        if (!DBEdtCodUnidadeNotificacao->text().isEmpty()) {
+            // The unit found is the one the exit rule must keep.
+            ValorEntrada = EdtNomeUnidadeNotificacao->text();
+        }
+    }
+}
+
+// The unit code would win over the typed name in the search and bring the previous unit back:
+// a name other than the one on entry searches by name alone.
+void TFrmModelo::dropUnitOfOtherName() {
+    if (EdtNomeUnidadeNotificacao->text() != ValorEntrada && !CarregandoRegistro) {
+        DBEdtCodUnidadeNotificacao->setText(QString());
+        EdtCodCnes->setText(QString());
     }
 }
 
@@ -62,6 +76,7 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoExit() {
         setFocus(*EdtCodCnes);
         return;
     }
+    dropUnitOfOtherName();
     resolveNotificationUnit(EdtNomeUnidadeNotificacao);
     if (!DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
         DBEdtDataSintomas->isEnabled()) {

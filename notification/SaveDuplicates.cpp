@@ -1,5 +1,4 @@
 #include "common/LaunchContext.h"
-#include "common/MessageBoxes.h"
 #include "data/QueryModule.h"
 #include "notification/TFrmModelo.h"
 
@@ -36,7 +35,7 @@ void TFrmModelo::unmarkDuplicates() {
     selecao.open();
 
     if (!selecao.isEmpty()) {
-        boxes_.MsgInformacao(QStringLiteral("Pode ser uma possível duplicidade de Registros"));
+        informAfterCommit(QStringLiteral("Pode ser uma possível duplicidade de Registros"));
         for (selecao.first(); !selecao.atEnd(); selecao.next()) {
             if (selecao.text(QStringLiteral("tp_duplicidade")) != QLatin1String("2")) {
                 selecao.edit();

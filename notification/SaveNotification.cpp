@@ -5,7 +5,9 @@
 #include "common/Scrambler.h"
 #include "common/Soundex.h"
 #include "common/TextHelpers.h"
+#include "data/Connection.h"
 #include "data/QueryModule.h"
+#include "data/Transaction.h"
 #include "notification/TFrmModelo.h"
 
 #include <stdexcept>
@@ -55,8 +57,22 @@ void TFrmModelo::BtBtnSalvarClick() {
         return;
     }
 
+    // Everything the save writes commits together or not at all; on failure the record stays
+    // on screen as typed, and Salvar can simply be pressed again.
+    try {
+        data::Transaction transacao(dm_.connection());
+        transacao.keep(dm_.ClntDtStNotificacao);
+        storeNotification();
+        transacao.commit();
+    } catch (const std::exception& error) {
+        dm_.reportFailure(error);
+    }
+}
+
+void TFrmModelo::storeNotification() {
     data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
     writeStoredForms();
+    lockNotificationKey();
     unmarkDuplicates();
 
     launch_.ParamMunicipioNotificacao = DBEdtCodMunicipioNotificacao->text();
@@ -78,9 +94,48 @@ void TFrmModelo::BtBtnSalvarClick() {
                             configuracao.text(QStringLiteral("co_configuracao")));
     }
 
-    // The provider's events tell the user how the apply went; a failed row stays in the log.
+    // The provider's success box waits for the commit.
     notificacao.post();
     notificacao.apply();
+}
+
+// Two windows saving one key queue here until the first has committed; the second then finds
+// the key taken and stores nothing. The shared database has no unique key this module may add.
+void TFrmModelo::lockNotificationKey() {
+    const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    QList<data::Value> chave;
+    QStringList texto;
+    for (const char* column :
+         {"co_cid", "nu_notificacao", "dt_notificacao", "co_municipio_notificacao"}) {
+        chave.append(notificacao.value(QLatin1String(column)));
+        texto.append(notificacao.text(QLatin1String(column)));
+    }
+    data::Connection& connection = dm_.connection();
+    connection.exec(QStringLiteral("select pg_advisory_xact_lock(hashtextextended($1, 0))"),
+                    {texto.join(QLatin1Char('|'))});
+    if (notificacao.state() != State::Insert) {
+        return;
+    }
+    const data::Result stored =
+        connection.exec("select count(*) from " + dm_.tables()[data::Table::Notificacao] +
+                            "\nwhere co_cid = $1\nand nu_notificacao = $2"
+                            "\nand dt_notificacao = $3\nand co_municipio_notificacao = $4",
+                        chave);
+    if (stored.text(0, 0) != QLatin1String("0")) {
+        throw data::DatabaseError(QStringLiteral("a notification with this key was stored "
+                                                 "meanwhile"),
+                                  data::DatabaseError::Fault::KeyTaken);
+    }
+}
+
+// The save's information boxes: shown once its transaction has committed, in the order met, so
+// that a save that fails announces nothing it did not do.
+void TFrmModelo::informAfterCommit(const QString& text) {
+    if (data::Transaction* transacao = dm_.connection().transaction()) {
+        transacao->afterCommit([this, text] { boxes_.MsgInformacao(text); });
+    } else {
+        boxes_.MsgInformacao(text);
+    }
 }
 
 void TFrmModelo::writeStoredForms() {

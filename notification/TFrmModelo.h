@@ -406,6 +406,8 @@ protected:
     common::LaunchContext& launch_;
     const QStringList launchArguments_;
 
+    void handlerFailed(const QString& handler, const std::exception& error) override;
+
     // A selection frame is visible: the buttons of the top row do nothing then.
     bool selectionGridVisible() const;
     // The page control, the notification scroll box and the five buttons of the top row.
@@ -454,6 +456,7 @@ private:
     void resolveNotificationUnit(ui::Control* Sender);
     void clearNotificationMunicipality();
     void clearNotificationUnit();
+    void dropUnitOfOtherName();
     void pickInMainGrid();
     void escapeMainGrid();
     bool isAdultAidsVariant() const;
@@ -469,6 +472,9 @@ private:
     void wirePatientFields();
     void wireDateFields();
     void wireAgeFields();
+    // The birth-date message when the birth date is later than the notification date or the
+    // first-symptoms date; empty otherwise.
+    QString birthDateFault() const;
     // Back to the notification page with the focus in the field.
     void refocusOnNotificationPage(ui::Control& field);
     // Schooling "10" (does not apply): shown, disabled and stored.
@@ -489,8 +495,16 @@ private:
     void deriveAgeForSaving();
     // Scrambled personal texts, keys, weeks, age and status columns of the record.
     void writeStoredForms();
+    // Every write of the save, inside its transaction.
+    void storeNotification();
+    // Locks the key for the transaction; a new notification whose key another window stored
+    // meanwhile throws (KeyTaken).
+    void lockNotificationKey();
     void unmarkDuplicates();
     void excludeNegativeNotification();
+    void informAfterCommit(const QString& text);
+    // Every write of the deletion, inside its transaction.
+    void deleteNotification();
 
     // --- Residence address and geographic fields -----------------------------------------------
 

@@ -130,6 +130,13 @@ bool TFrmModelo::Valida_Notificacao() {
                                      "data da notificação!"),
                       DBEdtDataSintomas);
     }
+    // The age is measured from the birth date: one after the reference date cannot be saved.
+    const QString nascimento = birthDateFault();
+    if (!nascimento.isEmpty()) {
+        boxes_.MsgInformacao(nascimento);
+        refocusOnNotificationPage(*DBEdtDataNascimento);
+        return false;
+    }
     if (TipoAgravo == QLatin1String("AGUDA")) {
         const bool classificada =
             !notificacao.text(QStringLiteral("tp_classificacao_final")).isEmpty();

@@ -29,8 +29,18 @@ Kind editKind(Kind kind, const QString& name) {
 Edit::Edit(Form& form, Kind kind, const QString& name, Control* parent)
     : Control(OwnClass{}, form, editKind(kind, name), name, parent) {}
 
+// Upper case may lengthen a text ("ß" becomes "SS"): what grows beyond the maximum length is cut,
+// so that the column behind the edit can still hold it.
 void Edit::setText(const QString& text) {
-    changeText(charCase_ == CharCase::Upper ? text.toUpper() : text, false);
+    if (charCase_ != CharCase::Upper) {
+        changeText(text, false);
+        return;
+    }
+    QString upper = text.toUpper();
+    if (maxLength_ > 0 && upper.size() > qMax(qsizetype(maxLength_), text.size())) {
+        upper.truncate(qMax(qsizetype(maxLength_), text.size()));
+    }
+    changeText(upper, false);
 }
 
 void Edit::setMaxLength(int length) {

@@ -137,7 +137,7 @@ void Form::dispatch(const QString& handler, const std::function<void()>& call) {
         } catch (const common::UnansweredConfirmation&) {
             throw;
         } catch (const std::exception& error) {
-            report(handler, QString::fromUtf8(error.what()));
+            handlerFailed(handler, error);
         } catch (...) {
             report(handler, QStringLiteral("unknown error"));
         }
@@ -146,6 +146,10 @@ void Form::dispatch(const QString& handler, const std::function<void()>& call) {
         terminated_ = true;
         emit terminated();
     }
+}
+
+void Form::handlerFailed(const QString& handler, const std::exception& error) {
+    report(handler, QString::fromUtf8(error.what()));
 }
 
 void Form::requestTerminate() {

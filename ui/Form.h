@@ -148,11 +148,17 @@ public:
     void removeHighlighter();
     bool isHighlighterInstalled() const { return highlighter_; }
 
-    // The one place handlers are called. An exception that leaves the handler is printed to
-    // standard error as "error in <handler>: <what>" and discarded, except
-    // common::UnansweredConfirmation, which a scripted run must see. Handlers nested more than a
-    // fixed depth are refused the same way, so handlers that keep calling each other end.
+    // The one place handlers are called. An exception that leaves the handler goes to
+    // handlerFailed (printed to standard error as "error in <handler>: <what>") and is
+    // discarded, except common::UnansweredConfirmation, which a scripted run must see. Handlers
+    // nested more than a fixed depth are refused the same way, so handlers that keep calling each
+    // other end.
     void dispatch(const QString& handler, const std::function<void()>& call);
+
+protected:
+    // An exception left a handler: printed to standard error. A form whose users must hear of
+    // some failures (a database that cannot be reached) tells them here as well.
+    virtual void handlerFailed(const QString& handler, const std::exception& error);
 
 signals:
     void focusChanged(ui::Control* focused);

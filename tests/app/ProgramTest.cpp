@@ -83,7 +83,10 @@ TEST_F(ProgramStart, StartUpFailuresShowTheirBoxAndEndWithAFailureStatus) {
         }
         app::Program program(folder.path(), QString(), app::programWindow);
         program.launch(c.arguments, shown);
-        EXPECT_EQ(shownTexts(shown), QStringList{c.box});
+        // The reason on a second line is the connection module's (its own tests).
+        const QStringList texts = shownTexts(shown);
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0].section('\n', 0, 0), c.box);
         EXPECT_TRUE(program.hasTerminated());
         EXPECT_EQ(program.exitStatus(), 1);
     }

@@ -182,6 +182,28 @@ TEST(ScenarioRunner, SeesTheTabsAndThePagesAsTheUserDoes) {
                            "line 13: expected running , found the module has ended"}));
 }
 
+TEST(ScenarioRunner, AMessageEndingInAnEllipsisMatchesTheBeginningOfTheBox) {
+    const struct {
+        const char* expected;
+        int status;
+    } cases[] = {
+        {"Confirmação: Confirma?\\n…", 0},
+        {"Confirmação: Confirma?\\nDe…", 0},
+        {"Confirmação: …", 0},
+        {"Confirmação: Confirma?\\nDe verdade?…", 0},
+        {"Confirmação: Outra…", 1},
+        // Without the ellipsis the whole text must match.
+        {"Confirmação: Confirma?\\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const Outcome outcome = run(QString("launch X\nanswer no\nclick BtBtnSalvar\n"
+                                            "expect message %1\n")
+                                        .arg(QString::fromUtf8(c.expected)));
+        EXPECT_EQ(outcome.status, c.status) << outcome.lines.join('\n').toStdString();
+    }
+}
+
 TEST(ScenarioRunner, ABareLaunchStartsWithoutArguments) {
     const Outcome outcome = run("launch\n"
                                 "expect message Informação: Sem argumentos\n"

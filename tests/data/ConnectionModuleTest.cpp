@@ -145,18 +145,27 @@ TEST(TDMConexao, AnyDriverButPostgresqlIsRefusedWithoutConnecting) {
         EXPECT_EQ(TDMConexao::create(folder.path(), boxes, into(tables)), nullptr);
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown()[0].kind, MessageBoxes::Kind::Atencao);
-        EXPECT_EQ(boxes.shown()[0].text, driverWarning);
+        // The second line names the file read and the driver found there.
+        EXPECT_EQ(boxes.shown()[0].text, driverWarning + "\nDriver informado em " +
+                                             QDir(folder.path()).filePath("korvanet.INI") + ": " +
+                                             driver.value_or("ERRO"));
         EXPECT_FALSE(server.wasContacted());
         EXPECT_EQ(tables[data::Table::Configuracao], "");
     }
 }
 
-TEST(TDMConexao, AMissingProfileIsADriverFault) {
+TEST(TDMConexao, AMissingOrUnreadableProfileIsADriverFaultNamingTheFile) {
     QTemporaryDir empty;
-    RecordingMessageBoxes boxes;
-    EXPECT_EQ(TDMConexao::create(empty.path(), boxes), nullptr);
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.shown()[0].text, driverWarning);
+    QTemporaryDir folderInstead;
+    ASSERT_TRUE(QDir(folderInstead.path()).mkdir("KorvaNet.ini"));
+    for (const QTemporaryDir* program : {&empty, &folderInstead}) {
+        RecordingMessageBoxes boxes;
+        EXPECT_EQ(TDMConexao::create(program->path(), boxes), nullptr);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].text,
+                  driverWarning + "\nArquivo não encontrado ou sem permissão de leitura: " +
+                      QDir(program->path()).filePath("KorvaNet.ini"));
+    }
 }
 
 TEST(TDMConexao, AnUnreachableServerGivesTheConnectionWarning) {
@@ -175,7 +184,11 @@ TEST(TDMConexao, AnUnreachableServerGivesTheConnectionWarning) {
         EXPECT_EQ(TDMConexao::create(folder.path(), boxes, into(tables)), nullptr);
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown()[0].kind, MessageBoxes::Kind::Atencao);
-        EXPECT_EQ(boxes.shown()[0].text, connectionWarning);
+        // libpq's reason follows on one second line.
+        const QStringList lines = boxes.shown()[0].text.split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], connectionWarning);
+        EXPECT_TRUE(lines[1].contains("connection to server")) << lines[1].toStdString();
         EXPECT_EQ(tables[data::Table::Configuracao], "");
     }
 }

@@ -114,10 +114,11 @@ TEST_F(NotificationShow, WithoutLaunchArgumentTheModuleSaysSoAndEnds) {
     EXPECT_EQ(context.CodigoAgravo, "");
 }
 
-TEST_F(NotificationShow, ADatabaseErrorEndsTheWindowStartWithoutAMessage) {
+TEST_F(NotificationShow, ADatabaseErrorEndsTheWindowStartWithItsReason) {
     db.exec("drop table dbkorva.tb_agravo");
     TFrmModelo& f = launch({appendA90});
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(shownTexts(), QStringList({"Erro: Não foi possível consultar o banco de dados.\n"
+                                         "relation \"dbkorva.tb_agravo\" does not exist"}));
     EXPECT_FALSE(f.isTerminated());
     EXPECT_EQ(context.CodigoAgravo, "A90");
     EXPECT_EQ(f.lblNomeAgravo->text(), "");

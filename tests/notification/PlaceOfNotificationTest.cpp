@@ -177,6 +177,65 @@ TEST_F(PlaceOfNotification, ATypedUnitNameIsLookedUp) {
     EXPECT_EQ(f->CampoConsulta, "EdtNomeUnidadeNotificacao");
 }
 
+// The unit code of the unit chosen before would win over the name in the search.
+TEST_F(PlaceOfNotification, AnotherUnitNameTypedOverAChosenUnitFindsThatUnit) {
+    fillUnit();
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL DE TAGUATINGA");
+    f->pressKey(ui::keys::Tab);
+    expectUnit("HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502");
+    EXPECT_EQ(f->focused(), f->DBEdtDataSintomas);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(PlaceOfNotification, AnotherUnitNameLookedUpWithEnterStaysWhenTheFieldIsLeft) {
+    fillUnit();
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL DE TAGUATINGA");
+    f->pressKey(ui::keys::Enter);
+    expectUnit("HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502");
+    f->pressKey(ui::keys::Tab);
+    expectUnit("HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(PlaceOfNotification, TypedAccentsAreFoldedBeforeANameIsSearched) {
+    f->typeText("SP");
+    f->pressKey(ui::keys::Tab);
+    f->typeText(QString::fromUtf8("SÃO PAULO"));
+    f->pressKey(ui::keys::Tab);
+    EXPECT_EQ(f->EdtNomeMunicipioNotificacao->text(), "SAO PAULO");
+    EXPECT_EQ(f->DBEdtCodMunicipioNotificacao->text(), "355030");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(PlaceOfNotification, TypedAccentsAreFoldedBeforeAUnitIsSearched) {
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText(QString::fromUtf8("HOSPITAL REGIONAL DE CEILÂNDIA"));
+    f->pressKey(ui::keys::Enter);
+    expectUnit("HOSPITAL REGIONAL DE CEILANDIA", "10004", "0010529");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+}
+
+// A lookup meets a dropped session: it runs on a new connection, unnoticed. A lookup that
+// cannot run at all says so, with the server's reason.
+TEST_F(PlaceOfNotification, ALookupAfterADropReconnectsAndAFailedOneSaysWhy) {
+    const QString pid = dm->connection().exec("select pg_backend_pid()").text(0, 0);
+    db.exec("select pg_terminate_backend(" + pid + ", 5000)");
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL DO GAMA");
+    f->pressKey(ui::keys::Enter);
+    expectUnit("HOSPITAL REGIONAL DO GAMA", "10005", "0010537");
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    db.exec("alter table dblocalidade.tb_estabelecimento_saude rename to tb_outra");
+    f->EdtNomeUnidadeNotificacao->setText("HOSPITAL REGIONAL DE TAGUATINGA");
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(shownTexts(), QStringList({"Erro: Não foi possível consultar o banco de dados.\n"
+                                         "relation \"dblocalidade.tb_estabelecimento_saude\" "
+                                         "does not exist"}));
+}
+
 TEST_F(PlaceOfNotification, ACnesTypedOverAUnitCodeGivesWayToTheCode) {
     fillUnit();
     ASSERT_TRUE(f->setFocus(*f->EdtCodCnes));

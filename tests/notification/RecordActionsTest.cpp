@@ -134,16 +134,68 @@ TEST_F(NotificationActions, DeleteAnsweredNoKeepsEverything) {
     EXPECT_FALSE(f.Saindo);
 }
 
-TEST_F(NotificationActions, AFailedDeletionIsReportedAndTheModuleStillEnds) {
+// A deletion writes its exclusion row and deletes the notification together, or neither; after
+// a failure the window stays on the notification, which is still stored.
+TEST_F(NotificationActions, AFailedDeletionWritesNothingAndKeepsTheWindowOpen) {
+    const struct {
+        const char* name;
+        const char* fault;
+        const char* reason;
+    } cases[] = {
+        // Another program changed the stored row meanwhile: the deletion matches no row.
+        {"row changed", "update dbkorva.tb_notificacao set tp_sexo = 'F'",
+         "O registro foi alterado ou excluído por outro usuário depois de lido. Cancele e abra a "
+         "notificação novamente."},
+        {"deletion refused",
+         "create rule no_delete as on delete to dbkorva.tb_notificacao do instead nothing",
+         "O registro foi alterado ou excluído por outro usuário depois de lido. Cancele e abra a "
+         "notificação novamente."},
+        {"exclusion row refused",
+         "alter table dbkorva.tb_notificacao_exclusao add constraint"
+         " refused check (co_cid <> 'A90') not valid",
+         "new row for relation \"tb_notificacao_exclusao\" violates check constraint \"refused\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from dbkorva.tb_notificacao");
+        storeNotification();
+        TFrmModelo& f = launch({appendA90});
+        openStored();
+        db.exec(c.fault);
+        boxes.clearShown();
+        boxes.queueAnswer(true);
+
+        f.click(*f.BtBtnExcluir);
+
+        EXPECT_EQ(shownTexts(),
+                  QStringList({deleteQuestion,
+                               QString("Erro: Erro na Exclusão da Notificação\n") + c.reason}));
+        EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao"), "1");
+        EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao_exclusao"), "0");
+        EXPECT_FALSE(f.isTerminated());
+        EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Edit);
+        EXPECT_EQ(dm->ClntDtStNotificacao.rowCount(), 1);
+        db.exec("drop rule if exists no_delete on dbkorva.tb_notificacao");
+        db.exec("alter table dbkorva.tb_notificacao_exclusao drop constraint if exists refused");
+    }
+}
+
+TEST_F(NotificationActions, ADeletionRefusedOnceSucceedsOnTheNextClick) {
     storeNotification();
     TFrmModelo& f = launch({appendA90});
     openStored();
-    // Another program changed the stored row meanwhile: the deletion matches no row.
-    db.exec("update dbkorva.tb_notificacao set tp_sexo = 'F'");
+    db.exec("alter table dbkorva.tb_notificacao_exclusao add constraint refused"
+            " check (co_cid <> 'A90') not valid");
     boxes.queueAnswer(true);
     f.click(*f.BtBtnExcluir);
-    EXPECT_EQ(shownTexts(), QStringList({deleteQuestion, "Erro: Erro na Exclusão da Notificação"}));
-    EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao"), "1");
+    ASSERT_FALSE(f.isTerminated());
+
+    db.exec("alter table dbkorva.tb_notificacao_exclusao drop constraint refused");
+    boxes.clearShown();
+    boxes.queueAnswer(true);
+    f.click(*f.BtBtnExcluir);
+    EXPECT_EQ(shownTexts(), QStringList({deleteQuestion, deleted}));
+    EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao"), "0");
     EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao_exclusao"), "1");
     EXPECT_TRUE(f.isTerminated());
 }

@@ -142,27 +142,77 @@ TEST_F(SaveSideEffects, AnExclusionAlreadySentIsRenewedForTheNextTransfer) {
     EXPECT_EQ(exclusions(), "530010|10001|0000091|2009-03-09|2009-03-12|NULL|NULL");
 }
 
-TEST_F(SaveSideEffects, WritesBeforeTheNotificationStayWhenItsApplyFails) {
+// The negative notification's deletion matches no row: no exclusion is recorded for it and
+// nothing else is written.
+TEST_F(SaveSideEffects, ANegativeNotificationThatCannotBeDeletedFailsTheWholeSave) {
     storeOther("0000001", "A90", "1980-06-15", "M", "'1'");
     storeNegative("0000091", "200910");
+    db.exec("create rule keep_negatives as on delete to dbkorva.tb_notificacao_negativa"
+            " do instead nothing");
     TFrmModelo& f = newNotification();
-    f.click(*f.BtBtnSalvar);
-    ASSERT_EQ(shownTexts(), QStringList({possibleDuplicate, negativeExcluded, saved}));
-    boxes.clearShown();
-    // Another program changes the saved row: its next apply finds nothing to update.
-    db.exec("update dbkorva.tb_notificacao set nu_cartao_sus = '1' where nu_notificacao ="
-            " '0001234'");
-    db.exec("update dbkorva.tb_notificacao set tp_duplicidade = '1'");
-    storeNegative("0000093", "200910");
-    f.DBEdtRacaCor->setText("2");
 
     f.click(*f.BtBtnSalvar);
 
-    EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, negativeExcluded,
-                                         "Erro: Erro na Gravação da Notificação"}));
-    EXPECT_EQ(duplicidade("0000001"), "NULL");
-    EXPECT_EQ(negatives(), "");
-    EXPECT_EQ(stored("tp_raca_cor"), "1");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith("Erro: Erro na Gravação da Notificação\nO registro "
+                                           "foi alterado ou excluído por outro usuário"))
+        << shownTexts()[0].toStdString();
+    EXPECT_EQ(negatives(), "0000091");
+    EXPECT_EQ(exclusions(), "");
+    EXPECT_EQ(duplicidade("0000001"), "1");
+    EXPECT_EQ(storedCount(), "1");
+}
+
+// The notification's INSERT fails after the duplicates were un-marked and the negative
+// notification excluded: all of it is undone, the user hears only of the failure, and the next
+// Salvar, once the cause is gone, does everything.
+TEST_F(SaveSideEffects, ASaveThatFailsAtItsLastWriteLeavesTheDatabaseAsItWas) {
+    const struct {
+        const char* name;
+        const char* body;
+        const char* reason;
+    } cases[] = {
+        {"disk full", "raise exception 'could not extend file' using errcode = '53100';",
+         "Não há espaço em disco no servidor do banco de dados."},
+        {"session killed", "perform pg_terminate_backend(pg_backend_pid()); return new;",
+         "A conexão com o banco de dados foi perdida. Verifique o servidor e tente novamente."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from dbkorva.tb_notificacao");
+        db.exec("delete from dbkorva.tb_notificacao_negativa");
+        db.exec("delete from dbkorva.tb_notificacao_exclusao_neg");
+        storeOther("0000001", "A90", "1980-06-15", "M", "'1'");
+        storeNegative("0000091", "200910");
+        TFrmModelo& f = newNotification();
+        db.exec(QString("create function refuse_insert() returns trigger language plpgsql as"
+                        " $$ begin %1 end $$")
+                    .arg(c.body));
+        db.exec("create trigger refuse_insert before insert on dbkorva.tb_notificacao"
+                " for each row execute function refuse_insert()");
+
+        f.click(*f.BtBtnSalvar);
+
+        EXPECT_EQ(shownTexts(),
+                  QStringList({QString("Erro: Erro na Gravação da Notificação\n") + c.reason}));
+        EXPECT_EQ(duplicidade("0000001"), "1");
+        EXPECT_EQ(negatives(), "0000091");
+        EXPECT_EQ(exclusions(), "");
+        EXPECT_EQ(storedCount(), "1");
+        EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Insert);
+        EXPECT_EQ(f.EdtNomePaciente->text(), QString::fromUtf8("ANA ÑU"));
+
+        db.exec("drop function refuse_insert() cascade");
+        boxes.clearShown();
+        f.click(*f.BtBtnSalvar);
+
+        EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, negativeExcluded, saved}));
+        EXPECT_EQ(duplicidade("0000001"), "NULL");
+        EXPECT_EQ(negatives(), "");
+        EXPECT_EQ(exclusions(), "530010|10001|0000091|2009-03-09|2009-03-12|NULL|NULL");
+        EXPECT_EQ(stored("no_nome_paciente"), QString::fromUtf8("HVJ Ñg"));
+        EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Browse);
+    }
 }
 
 } // namespace

@@ -193,10 +193,14 @@ TEST_F(SaveTest, AFailedApplyShowsTheErrorAndKeepsEverythingTypedForTheNextSave)
     f.EdtNomeMae->setText("JOANA");
     f.click(*f.BtBtnSalvar);
 
-    EXPECT_EQ(shownTexts(), QStringList({"Erro: Erro na Gravação da Notificação"}));
+    EXPECT_EQ(shownTexts(),
+              QStringList({"Erro: Erro na Gravação da Notificação\nO registro foi alterado ou "
+                           "excluído por outro usuário depois de lido. Cancele e abra a "
+                           "notificação novamente."}));
     EXPECT_EQ(stored("tp_raca_cor"), "1");
+    // Still being edited, as before the save.
     data::RecordBuffer& n = dm->ClntDtStNotificacao;
-    EXPECT_EQ(n.changeCount(), 1);
+    EXPECT_EQ(n.state(), State::Edit);
     EXPECT_EQ(n.text("tp_raca_cor"), "4");
     EXPECT_EQ(f.DBEdtRacaCor->text(), "4");
     EXPECT_EQ(f.EdtNomeMae->text(), "JOANA");
@@ -234,8 +238,18 @@ TEST_F(SaveTest, TheSaveRunsOnlyItsOwnStatementsWithEveryValueBound) {
     connection.stopRecording();
 
     ASSERT_EQ(shownTexts(), QStringList({saved}));
-    const auto statements = saveStatements(connection);
-    ASSERT_EQ(statements.size(), 4);
+    auto statements = saveStatements(connection);
+    ASSERT_EQ(statements.size(), 6);
+    // The key, locked against other windows and checked again under the lock.
+    EXPECT_EQ(statements[0].sql, "select pg_advisory_xact_lock(hashtextextended($1, 0))");
+    EXPECT_EQ(statements[0].params, QList<data::Value>({"A90|0001234|10/03/2009|530010"}));
+    EXPECT_EQ(statements[1].sql, "select count(*) from dbkorva.tb_notificacao\n"
+                                 "where co_cid = $1\n"
+                                 "and nu_notificacao = $2\n"
+                                 "and dt_notificacao = $3\n"
+                                 "and co_municipio_notificacao = $4");
+    EXPECT_EQ(statements[1].params, QList<data::Value>({"A90", "0001234", "10/03/2009", "530010"}));
+    statements.remove(0, 2);
     EXPECT_EQ(statements[0].sql, "select * from dbkorva.tb_notificacao\n"
                                  "where ds_chave_fonetica = $1\n"
                                  "and dt_nascimento = $2\n"
@@ -269,14 +283,18 @@ TEST_F(SaveTest, WithoutABirthDateTheDuplicateSearchHasNoBirthDateLine) {
     connection.stopRecording();
 
     const auto statements = saveStatements(connection);
-    ASSERT_FALSE(statements.isEmpty());
-    EXPECT_EQ(statements[0].sql, "select * from dbkorva.tb_notificacao\n"
-                                 "where ds_chave_fonetica = $1\n"
-                                 "and tp_sexo = $2\n"
-                                 "and co_cid = $3\n"
-                                 "and (nu_notificacao <> $4\n"
-                                 "or dt_notificacao <> $5\n"
-                                 "or co_municipio_notificacao <> $6)");
+    const auto duplicates =
+        std::find_if(statements.begin(), statements.end(), [](const auto& statement) {
+            return statement.sql.startsWith("select * from dbkorva.tb_notificacao\n");
+        });
+    ASSERT_NE(duplicates, statements.end());
+    EXPECT_EQ(duplicates->sql, "select * from dbkorva.tb_notificacao\n"
+                               "where ds_chave_fonetica = $1\n"
+                               "and tp_sexo = $2\n"
+                               "and co_cid = $3\n"
+                               "and (nu_notificacao <> $4\n"
+                               "or dt_notificacao <> $5\n"
+                               "or co_municipio_notificacao <> $6)");
 }
 
 TEST_F(SaveTest, NothingIsSavedWhileASelectionGridIsOpen) {

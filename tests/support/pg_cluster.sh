@@ -4,6 +4,8 @@
 #   pg_cluster.sh start SOCKET_DIR PORT DB_DIR [NAME]   a new cluster (the tests' template database)
 #   pg_cluster.sh ensure SOCKET_DIR PORT DB_DIR [NAME]  keep an existing cluster, start it if needed
 #   pg_cluster.sh stop SOCKET_DIR PORT
+#   pg_cluster.sh halt SOCKET_DIR PORT                  stop the server only, keeping the cluster
+#                                                       ("ensure" starts it again)
 set -euo pipefail
 cmd=$1 dir=$2 port=$3
 bindir=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
@@ -55,8 +57,11 @@ stop)
     stop_cluster
     rm -rf "$dir"
     ;;
+halt)
+    stop_cluster
+    ;;
 *)
-    echo "usage: $0 start|ensure|stop SOCKET_DIR PORT [DB_DIR [NAME]]" >&2
+    echo "usage: $0 start|ensure|stop|halt SOCKET_DIR PORT [DB_DIR [NAME]]" >&2
     exit 2
     ;;
 esac

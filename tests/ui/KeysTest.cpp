@@ -90,6 +90,13 @@ TEST_F(UiKeys, UpperCaseConvertsTypedTextAndTextSetByCode) {
     EXPECT_EQ(first.text(), "AÇÃO B");
     first.setText("rua");
     EXPECT_EQ(first.text(), "RUA");
+    // Upper case may lengthen a text; what it adds beyond the maximum length is cut, while a
+    // text already longer keeps its length.
+    first.setMaxLength(4);
+    first.setText(QString::fromUtf8("ßßß"));
+    EXPECT_EQ(first.text(), "SSSS");
+    first.setText(QString::fromUtf8("straße"));
+    EXPECT_EQ(first.text(), "STRASS");
 }
 
 TEST_F(UiKeys, ReadOnlyEditRunsTheHandlersButKeepsItsText) {

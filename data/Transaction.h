@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+namespace data {
+
+class Connection;
+class RecordBuffer;
+
+// The one transaction of a user action that writes through several record buffers (a save, a
+// deletion): everything the action writes is stored, or nothing is.
+//
+// While it runs, RecordBuffer::apply writes within it and throws at the first row that fails,
+// and the buffers' afterUpdate events wait for the commit. When the transaction does not commit
+// (an exception leaves the action, or commit() fails), it is rolled back and every kept buffer
+// goes back to its rows, change log, current row and state as they were when it was kept: the
+// user's record stays as typed, ready for another attempt.
+class Transaction {
+public:
+    // Begins the transaction; a connection the server dropped meanwhile is opened again first.
+    // One at a time on a connection.
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // The buffer returns to its present contents if the transaction does not commit. A buffer
+    // kept twice keeps its first contents.
+    void keep(RecordBuffer& buffer);
+    // Runs once the transaction has committed, in the order given.
+    void afterCommit(std::function<void()> action);
+
+    // Throws DatabaseError when the commit fails; the transaction is then rolled back.
+    void commit();
+
+private:
+    struct Kept;
+    void rollBack();
+
+    Connection& connection_;
+    bool finished_ = false;
+    QList<std::shared_ptr<Kept>> kept_;
+    QList<std::function<void()>> afterCommit_;
+};
+
+} // namespace data
