@@ -5,6 +5,8 @@
 #include "ui/Services.h"
 #include "ui/Timer.h"
 
+#include <QScopedValueRollback>
+
 namespace conclusion {
 
 namespace {
@@ -25,9 +27,11 @@ bool TFrmConclusao::recordUnsaved() const {
 }
 
 void TFrmConclusao::BtBtnSalvarClick() {
-    if (selectionGridVisible()) {
+    // The save moves the focus off the field; a last field's exit rule must not start it again.
+    if (selectionGridVisible() || saving_) {
         return;
     }
+    const QScopedValueRollback<bool> saving(saving_, true);
     data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
     if (!ModoInvestigacao) {
         TFrmModelo::BtBtnSalvarClick();
@@ -56,9 +60,9 @@ void TFrmConclusao::BtBtnSalvarClick() {
     }
     TFrmModelo::BtBtnSalvarClick();
     if (holdsUnsaved(notificacao)) {
-        // Posted but refused by the database: the user goes on where the conclusion was typed.
-        // A refusal of the notification's own checks has shown its field instead.
-        if (notificacao.state() == State::Browse) {
+        // Refused by the database: the user goes on where the conclusion was typed. A refusal of
+        // the notification's own checks has shown its field instead.
+        if (GravacaoRecusada) {
             PageControl1->setActivePage(*TabSheet2);
         }
         return;

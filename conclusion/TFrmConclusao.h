@@ -194,6 +194,7 @@ private:
     void startNextNotification();
     bool leaving_ = false;  // the leaving sequence is running
     bool keptOpen_ = false; // its save did not complete: the window stays open
+    bool saving_ = false;   // a save is running
 };
 
 } // namespace conclusion

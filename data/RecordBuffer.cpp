@@ -82,7 +82,7 @@ int RecordBuffer::rowCount() const {
 void RecordBuffer::setCurrentRow(int row) {
     requireActive();
     if (row < 0 || row >= rowCount()) {
-        throw DatabaseError(QStringLiteral("%1: row %2 out of range").arg(name_).arg(row));
+        throw BufferError(QStringLiteral("%1: row %2 out of range").arg(name_).arg(row));
     }
     post();
     current_ = row;
@@ -134,7 +134,7 @@ int RecordBuffer::columnIndex(const QString& column) const {
 int RecordBuffer::requireColumn(const QString& column) const {
     const int index = columnIndex(column);
     if (index < 0) {
-        throw DatabaseError(QStringLiteral("%1: column %2 not found").arg(name_, column));
+        throw BufferError(QStringLiteral("%1: column %2 not found").arg(name_, column));
     }
     return index;
 }
@@ -171,7 +171,7 @@ int RecordBuffer::rowIndex(const std::shared_ptr<Row>& row) const {
 
 void RecordBuffer::requireActive() const {
     if (!isActive()) {
-        throw DatabaseError(QStringLiteral("%1: the buffer is not open").arg(name_));
+        throw BufferError(QStringLiteral("%1: the buffer is not open").arg(name_));
     }
 }
 
@@ -181,8 +181,7 @@ QString RecordBuffer::text(const QString& column) const {
 
 QString RecordBuffer::text(int position) const {
     if (position < 0 || position >= columns_.size()) {
-        throw DatabaseError(
-            QStringLiteral("%1: no column at position %2").arg(name_).arg(position));
+        throw BufferError(QStringLiteral("%1: no column at position %2").arg(name_).arg(position));
     }
     return cell(current_, position).value_or(QString());
 }
@@ -199,7 +198,7 @@ int RecordBuffer::integer(const QString& column) const {
     bool ok = false;
     const int number = v->trimmed().toInt(&ok);
     if (!ok) {
-        throw DatabaseError(
+        throw BufferError(
             QStringLiteral("%1: '%2' of column %3 is not an integer").arg(name_, *v, column));
     }
     return number;
@@ -213,7 +212,7 @@ QDate RecordBuffer::date(const QString& column) const {
     // A timestamp reads as "dd/mm/yyyy hh:mm:ss": the date is its first ten characters.
     const QDate date = QDate::fromString(v->left(10), QStringLiteral("dd/MM/yyyy"));
     if (!date.isValid()) {
-        throw DatabaseError(
+        throw BufferError(
             QStringLiteral("%1: '%2' of column %3 is not a date").arg(name_, *v, column));
     }
     return date;
@@ -320,7 +319,7 @@ void RecordBuffer::remove() {
         return;
     }
     if (rows_.isEmpty()) {
-        throw DatabaseError(QStringLiteral("%1: no row to delete").arg(name_));
+        throw BufferError(QStringLiteral("%1: no row to delete").arg(name_));
     }
     if (state_ == State::Edit) {
         rows_[current_].row->values = *unposted_;

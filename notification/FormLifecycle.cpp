@@ -79,7 +79,8 @@ void TFrmModelo::FormCreate() {
 // program's policy of telling the user nothing.
 void TFrmModelo::handlerFailed(const QString& handler, const std::exception& error) {
     ui::Form::handlerFailed(handler, error);
-    if (dynamic_cast<const data::DatabaseError*>(&error) != nullptr) {
+    if (dynamic_cast<const data::DatabaseError*>(&error) != nullptr &&
+        dynamic_cast<const data::BufferError*>(&error) == nullptr) {
         boxes_.MsgErro(QStringLiteral("Não foi possível consultar o banco de dados.\n") +
                        data::userReason(error));
     }

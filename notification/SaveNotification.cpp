@@ -53,6 +53,7 @@ void TFrmModelo::BtBtnSalvarClick() {
         DBEdtDataNascimentoExit();
     }
     dm_.OperacaoAtual = QStringLiteral("Gravação");
+    GravacaoRecusada = false;
     if (!Valida_Notificacao()) {
         return;
     }
@@ -65,6 +66,7 @@ void TFrmModelo::BtBtnSalvarClick() {
         storeNotification();
         transacao.commit();
     } catch (const std::exception& error) {
+        GravacaoRecusada = true;
         dm_.reportFailure(error);
     }
 }

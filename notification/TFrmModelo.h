@@ -115,6 +115,8 @@ public:
     bool CarregandoRegistro = false;
     bool SomenteLeitura = false;
     bool Saindo = false;
+    // The last save reached the database and was refused there (not by a check of the page).
+    bool GravacaoRecusada = false;
     // From the disease row at show.
     QString CidAgravo;
     QString TipoAgravo;

@@ -181,6 +181,10 @@ QStringList fullPlaceTexts() {
     return texts;
 }
 
+const QString changedRow =
+    QStringLiteral("O registro foi alterado ou excluído por outro usuário "
+                   "depois de lido. Cancele e abra a notificação novamente.");
+
 TEST_F(ConclusionSaveTest, AConclusionTheDatabaseRefusesStaysOnItsPageUntilItIsSavedAgain) {
     TFrmConclusao& f = investigating();
     type(f, fullPlace);
@@ -189,7 +193,7 @@ TEST_F(ConclusionSaveTest, AConclusionTheDatabaseRefusesStaysOnItsPageUntilItIsS
 
     f.click(*f.BtBtnSalvar);
 
-    EXPECT_EQ(shownTexts(), QStringList({"Erro: Erro na Gravação da Notificação"}));
+    EXPECT_EQ(shownTexts(), QStringList({"Erro: Erro na Gravação da Notificação\n" + changedRow}));
     EXPECT_FALSE(f.isTerminated());
     EXPECT_TRUE(f.ModoInvestigacao);
     EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet2);
@@ -221,7 +225,7 @@ TEST_F(ConclusionSaveTest, ClosingTheWindowKeepsItOpenWhileTheSaveOnTheWayOutFai
     EXPECT_FALSE(f.close());
 
     EXPECT_EQ(shownTexts(), QStringList({"Confirmação: Deseja salvar a ficha?",
-                                         "Erro: Erro na Gravação da Notificação"}));
+                                         "Erro: Erro na Gravação da Notificação\n" + changedRow}));
     EXPECT_FALSE(f.isTerminated());
     EXPECT_FALSE(f.Saindo) << "the user stays: the window is no longer being left";
     EXPECT_TRUE(dm->ClntDtStNotificacao.isActive());
