@@ -8,19 +8,24 @@
 
 // A broken property ends the run like a crash, so that libFuzzer keeps the input that broke it.
 #define FUZZ_CHECK(condition)                                                                      \
-    ((condition) ? void() : fuzzsupport::fail(#condition, __FILE__, __LINE__, {}, {}))
+    ((condition) ? void() : fuzzsupport::fail(#condition, __FILE__, __LINE__))
 #define FUZZ_CHECK_EQ(actual, expected)                                                            \
-    ((actual) == (expected)                                                                        \
-         ? void()                                                                                  \
-         : fuzzsupport::fail(#actual " == " #expected, __FILE__, __LINE__, (actual), (expected)))
+    ((actual) == (expected) ? void()                                                               \
+                            : fuzzsupport::failEqual(#actual " == " #expected, __FILE__, __LINE__, \
+                                                     (actual), (expected)))
 
 namespace fuzzsupport {
 
-[[noreturn]] inline void fail(const char* property, const char* file, int line,
-                              const QString& actual, const QString& expected) {
-    std::fprintf(stderr, "%s:%d: property broken: %s\n  actual:   \"%s\"\n  expected: \"%s\"\n",
-                 file, line, property, actual.toUtf8().constData(), expected.toUtf8().constData());
+[[noreturn]] inline void fail(const char* property, const char* file, int line) {
+    std::fprintf(stderr, "%s:%d: property broken: %s\n", file, line, property);
     std::abort();
+}
+
+[[noreturn]] inline void failEqual(const char* property, const char* file, int line,
+                                   const QString& actual, const QString& expected) {
+    std::fprintf(stderr, "  actual:   \"%s\"\n  expected: \"%s\"\n", actual.toUtf8().constData(),
+                 expected.toUtf8().constData());
+    fail(property, file, line);
 }
 
 // Bytes as UTF-8 text; invalid sequences become replacement characters.
