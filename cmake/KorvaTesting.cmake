@@ -32,5 +32,7 @@ function(korva_add_test name)
         list(APPEND _props FIXTURES_REQUIRED pg)
         target_link_libraries(${name} PRIVATE testsupport)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${_props})
+    # Parameterised cases are named by their suite's name generator (tests/support/CaseNames.h),
+    # never by their printed value, which may change from run to run.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${_props})
 endfunction()

@@ -161,7 +161,7 @@ ControlWidgets createWidgets(ui::Control& control, QWidget& window, const Contro
     }
     case ui::Kind::Grid: {
         auto* table = new QTableView(host);
-        auto* model = new GridModel(static_cast<ui::Grid&>(control), table);
+        auto* model = new GridModel(dynamic_cast<ui::Grid&>(control), table);
         table->setModel(model);
         setUpGrid(*table);
         made.widget = table;

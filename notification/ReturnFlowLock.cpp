@@ -47,7 +47,7 @@ void TFrmModelo::setRecordLocked(bool locked) {
             control->setReadOnly(locked);
             break;
         case ui::Kind::CheckBox:
-            if (static_cast<ui::CheckBox*>(control)->isBound()) {
+            if (const auto* box = dynamic_cast<ui::CheckBox*>(control); box && box->isBound()) {
                 control->setReadOnly(locked);
             }
             break;

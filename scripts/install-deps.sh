@@ -8,6 +8,8 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils
     clang-format
+    # the fuzz targets (clang, libFuzzer) and symbolised sanitizer reports
+    clang libclang-rt-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

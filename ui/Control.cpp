@@ -162,7 +162,7 @@ bool Control::isShowing() const {
         if (!c->visible_) {
             return false;
         }
-        if (c->kind_ == Kind::TabSheet && !static_cast<const TabSheet*>(c)->isActive()) {
+        if (const auto* sheet = dynamic_cast<const TabSheet*>(c); sheet && !sheet->isActive()) {
             return false;
         }
     }

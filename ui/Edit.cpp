@@ -158,6 +158,10 @@ void Edit::applyKey(QChar key) {
             return;
         }
         limit = limit > 0 ? qMin(limit, maskPlaces()) : maskPlaces();
+        // Without places the mask takes nothing, and 0 would read as "no limit".
+        if (limit == 0) {
+            return;
+        }
     }
     if (limit > 0 && kept.size() + typed.size() > limit) {
         return;

@@ -90,9 +90,6 @@ void Form::attach(Control& control) {
     if (control.takesPartInTabOrder()) {
         control.tabSiblings().append(&control);
     }
-    if (control.kind_ == Kind::Timer) {
-        timers_.append(static_cast<Timer*>(&control));
-    }
 }
 
 void Form::detach(Control& control) {
@@ -104,7 +101,6 @@ void Form::detach(Control& control) {
     } else {
         rootTabList_.removeOne(&control);
     }
-    timers_.removeOne(static_cast<Timer*>(&control));
     entered_.removeOne(&control);
     exiting_.removeAll(&control);
     leavingOrigins_.removeAll(&control);

@@ -168,6 +168,7 @@ signals:
 private:
     friend class Control;
     friend class PageControl;
+    friend class Timer;
 
     enum class Move { Code, TabForward, TabBackward };
 
@@ -189,7 +190,7 @@ private:
     QList<Control*> controls_;
     QHash<QString, Control*> byPath_;
     QList<Control*> rootTabList_;
-    QList<Timer*> timers_;
+    QList<Timer*> timers_; // each timer enters and leaves in its own constructor and destructor
 
     Control* focused_ = nullptr;
     Control* announced_ = nullptr;

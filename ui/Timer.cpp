@@ -6,7 +6,12 @@ namespace ui {
 
 Timer::Timer(Form& form, const QString& name)
     : Control(OwnClass{}, form, Kind::Timer, name, nullptr) {
+    form.timers_.append(this);
     restart();
+}
+
+Timer::~Timer() {
+    form().timers_.removeOne(this);
 }
 
 void Timer::setInterval(int milliseconds) {

@@ -11,6 +11,7 @@ class Timer : public Control {
     Q_OBJECT
 public:
     Timer(Form& form, const QString& name);
+    ~Timer() override;
 
     int interval() const { return interval_; }
     void setInterval(int milliseconds);

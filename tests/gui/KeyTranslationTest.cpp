@@ -1,5 +1,6 @@
 #include "gui/KeyTranslation.h"
 
+#include "CaseNames.h"
 #include "GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@ struct KeyCase {
     QString text;
     KeyInput expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class KeyTranslationTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -64,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"PageUp", Qt::Key_PageUp, None, {}, {Kind::PageUp, {}}},
         KeyCase{"PageDown", Qt::Key_PageDown, None, {}, {Kind::PageDown, {}}},
         KeyCase{"Home", Qt::Key_Home, None, {}, {Kind::FirstRow, {}}},
-        KeyCase{"End", Qt::Key_End, None, {}, {Kind::LastRow, {}}}));
+        KeyCase{"End", Qt::Key_End, None, {}, {Kind::LastRow, {}}}),
+    testnames::ByWhat{});
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/QtMessageBoxes.h"
 
+#include "CaseNames.h"
 #include "GuiTestSupport.h"
 
 #include <QAbstractButton>
@@ -64,6 +65,10 @@ struct BoxCase {
     bool result;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class QtMessageBoxesTest : public ::testing::TestWithParam<BoxCase> {
 protected:
     void SetUp() override { guitest::application(); }
@@ -113,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"information", Kind::Informacao, "OK", QStringLiteral("Informação"),
                               QMessageBox::Information, Ok, false},
                       BoxCase{"error, with the information icon", Kind::Erro, "OK",
-                              QStringLiteral("Erro"), QMessageBox::Information, Ok, false}));
+                              QStringLiteral("Erro"), QMessageBox::Information, Ok, false}),
+    testnames::ByWhat{});
 
 TEST(QtMessageBoxesLineBreaks, ShowsEachLineOfTheText) {
     guitest::application();

@@ -206,4 +206,16 @@ TEST_F(UiKeys, MaskedEditTakesDigitsIntoItsPlaces) {
     EXPECT_EQ(cep.displayText(), "12.345-678");
 }
 
+TEST_F(UiKeys, MaskedEditWithoutPlacesTakesNothingWhateverItsMaximumLength) {
+    auto& edit = form.add<ui::Edit>(Kind::MaskedEdit, "MskEdtLiteral");
+    edit.setMask("(--);0; ");
+    form.setFocus(edit);
+    for (const int maxLength : {0, 3}) {
+        edit.setMaxLength(maxLength);
+        form.typeText("12345");
+        EXPECT_EQ(edit.text(), "") << "maximum length " << maxLength;
+        EXPECT_EQ(edit.displayText(), "(--)") << "maximum length " << maxLength;
+    }
+}
+
 } // namespace
