@@ -175,9 +175,11 @@ TEST_F(Lookups, TypedValuesReachTheServerAsParametersOnly) {
                                  "dbgeral.tb_municipio where 1=1\n"
                                  "and co_uf_ibge = $1\n"
                                  "and no_municipio like $2\n"
-                                 "order by no_municipio");
+                                 "order by no_municipio\n"
+                                 "limit $3 offset $4");
     EXPECT_EQ(statements[0].params,
-              QList<data::Value>({QString("11"), QString("ALTA FLORESTA D'OESTE")}));
+              QList<data::Value>(
+                  {QString("11"), QString("ALTA FLORESTA D'OESTE"), QString("100"), QString("0")}));
 }
 
 TEST_F(Lookups, HealthUnitSearchOrder) {
