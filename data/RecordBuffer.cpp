@@ -250,11 +250,17 @@ void RecordBuffer::clear(const QString& column) {
     setValue(column, std::nullopt);
 }
 
+// A grid reads every cell it paints through here: the text comes straight from the result,
+// without the NULL test and the copy a Value costs.
 QString RecordBuffer::textAt(int row, int position) const {
-    if (position < 0 || position >= columns_.size()) {
+    if (position < 0 || position >= columns_.size() || row < 0 || row >= rows_.size()) {
         return {};
     }
-    return cell(row, position).value_or(QString());
+    const Slot& slot = rows_[row];
+    if (slot.row) {
+        return slot.row->values[position].value_or(QString());
+    }
+    return pages_[slot.page]->text(slot.source, position);
 }
 
 void RecordBuffer::append() {
