@@ -154,14 +154,26 @@ void TFrmModelo::resolveStoredPlaces() {
     if (enter(DBEdtCodUnidadeNotificacao)) {
         resolveNotificationUnit(DBEdtCodUnidadeNotificacao);
     }
-    if (enter(DBEdtUFResidencia)) {
+    // A residence in the place of notification has the names just found: the same lookups
+    // would only be sent again.
+    const bool ufDaNotificacao = DBEdtUFResidencia->text() == DBEdtUFNotificacao->text() &&
+                                 !EdtUFNotificacao->text().isEmpty();
+    const bool municipioDaNotificacao =
+        ufDaNotificacao &&
+        DBEdtCodMunicipioResidencia->text() == DBEdtCodMunicipioNotificacao->text() &&
+        !EdtNomeMunicipioNotificacao->text().isEmpty();
+    if (ufDaNotificacao) {
+        EdtUFResidencia->setText(EdtUFNotificacao->text());
+    } else if (enter(DBEdtUFResidencia)) {
         SiglaUF.clear();
         CodigoUF = DBEdtUFResidencia->text();
         SpdBtnConsultaUFClick(DBEdtUFResidencia);
         EdtUFResidencia->setText(SiglaUF);
         DBEdtUFResidencia->setText(CodigoUF);
     }
-    if (enter(DBEdtCodMunicipioResidencia)) {
+    if (municipioDaNotificacao) {
+        EdtNomeMunicipioResidencia->setText(EdtNomeMunicipioNotificacao->text());
+    } else if (enter(DBEdtCodMunicipioResidencia)) {
         SiglaUF = EdtUFResidencia->text();
         CodigoUF = DBEdtUFResidencia->text();
         NomeMunicipio.clear();
