@@ -79,7 +79,7 @@ bench::Measured measure(const QString& name, Program& program, bench::RawConnect
                         const std::function<void()>& setup, const std::function<void()>& action,
                         const std::function<void()>& cleanup = {}) {
     std::vector<double> programMs, rawMs;
-    qsizetype statements = 0;
+    qsizetype statements = 0, repeated = 0;
     for (int run = 0; run <= runs; ++run) {
         setup();
         program.connection().startRecording();
@@ -98,6 +98,7 @@ bench::Measured measure(const QString& name, Program& program, bench::RawConnect
             programMs.push_back(ms);
             rawMs.push_back(rawTime);
             statements = recorded.size();
+            repeated = bench::repeatedStatements(recorded);
         }
     }
     if (statements == 0) {
@@ -106,7 +107,7 @@ bench::Measured measure(const QString& name, Program& program, bench::RawConnect
                          ? qPrintable(program.window->focused()->name())
                          : "nothing");
     }
-    return {name, bench::median(programMs), bench::median(rawMs), statements};
+    return {name, bench::median(programMs), bench::median(rawMs), statements, repeated};
 }
 
 // A stored notification of São Paulo with a birth date, to load.
@@ -175,7 +176,7 @@ int main() {
     // Start-up: the program against connecting and sending its statements by hand.
     {
         std::vector<double> programMs, rawMs;
-        qsizetype statements = 0;
+        qsizetype statements = 0, repeated = 0;
         for (int run = 0; run <= runs; ++run) {
             std::unique_ptr<Program> started;
             const double ms =
@@ -192,11 +193,12 @@ int main() {
             if (run > 0) {
                 programMs.push_back(ms);
                 rawMs.push_back(rawTime);
-                statements = recorded.size() + 1;
+                statements = recorded.size();
+                repeated = bench::repeatedStatements(recorded);
             }
         }
         rows.append({"Start-up (connection included)", bench::median(programMs),
-                     bench::median(rawMs), statements});
+                     bench::median(rawMs), statements, repeated});
     }
 
     const std::unique_ptr<Program> program = startProgram(folder.path(), profile);
@@ -365,7 +367,7 @@ int main() {
     }
     rows.append(
         {QStringLiteral("Record buffer open and read every cell (%1 rows)").arg(buffer.rowCount()),
-         bench::median(bufferMs), bench::median(rawMs), 1, 0, 1.3});
+         bench::median(bufferMs), bench::median(rawMs), 1, 0, 0, 1.3});
 
     bench::printTable(rows);
     std::printf("\nMemory of the %d-row list: buffer %.1f MB, raw result %.1f MB, ratio %.2f "

@@ -94,8 +94,8 @@ double median(std::vector<double> values) {
 }
 
 void printTable(const QList<Measured>& rows) {
-    std::printf("\n| Action | Program ms | Raw ms | Ratio | Own ms | Statements | Target |\n"
-                "|---|---:|---:|---:|---:|---:|---|\n");
+    std::printf("\n| Action | Program ms | Raw ms | Ratio | Own ms | Statements | Repeated |"
+                " Target |\n|---|---:|---:|---:|---:|---:|---:|---|\n");
     for (const Measured& row : rows) {
         const double ratio = row.rawMs > 0 ? row.programMs / row.rawMs : 0;
         QString target;
@@ -110,11 +110,26 @@ void printTable(const QList<Measured>& rows) {
                           .arg(row.targetRatio)
                           .arg(ratio <= row.targetRatio ? "met" : "MISSED");
         }
-        std::printf("| %s | %.2f | %.2f | %.2f | %.2f | %lld | %s |\n", qPrintable(row.action),
-                    row.programMs, row.rawMs, ratio, row.programMs - row.rawMs,
-                    static_cast<long long>(row.statements), qPrintable(target));
+        std::printf("| %s | %.2f | %.2f | %.2f | %.2f | %lld | %lld | %s |\n",
+                    qPrintable(row.action), row.programMs, row.rawMs, ratio,
+                    row.programMs - row.rawMs, static_cast<long long>(row.statements),
+                    static_cast<long long>(row.repeated), qPrintable(target));
     }
     std::fflush(stdout);
+}
+
+qsizetype repeatedStatements(const QList<data::Connection::Statement>& statements) {
+    qsizetype repeated = 0;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        for (qsizetype j = 0; j < i; ++j) {
+            if (statements[j].sql == statements[i].sql &&
+                statements[j].params == statements[i].params) {
+                ++repeated;
+                break;
+            }
+        }
+    }
+    return repeated;
 }
 
 } // namespace bench

@@ -44,10 +44,14 @@ struct Measured {
     double programMs = 0;
     double rawMs = 0;
     qsizetype statements = 0;
+    qsizetype repeated = 0; // statements sent again with the same text and values
     double targetMs = 0;    // 0: none; the program's time must be at most this
     double targetRatio = 0; // 0: none; program / raw must be at most this
 };
 
 void printTable(const QList<Measured>& rows);
+
+// How many of the statements repeat an earlier one, text and values alike.
+qsizetype repeatedStatements(const QList<data::Connection::Statement>& statements);
 
 } // namespace bench
