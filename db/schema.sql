@@ -81,10 +81,12 @@ create table dblocalidade.tb_estabelecimento_saude (
 );
 create index ix_estabelecimento_municipio_nome
     on dblocalidade.tb_estabelecimento_saude (co_municipio_ibge, ds_estabelecimento,
-                                              co_estabelecimento);
+                                              co_estabelecimento)
+    include (co_cnes, st_registro_ativo);
 create index ix_estabelecimento_municipio_nome_prefixo
     on dblocalidade.tb_estabelecimento_saude (co_municipio_ibge, ds_estabelecimento
-                                              varchar_pattern_ops);
+                                              varchar_pattern_ops)
+    include (co_estabelecimento, co_cnes, st_registro_ativo);
 create index ix_estabelecimento_cnes on dblocalidade.tb_estabelecimento_saude (co_cnes);
 
 -- Districts of a municipality, kept per system.
@@ -152,10 +154,14 @@ create table dblocalidade.tb_localidade (
     constraint fk_localidade_superior foreign key (co_localidade_bairro)
         references dblocalidade.tb_localidade (co_seq_localidade)
 );
+-- Name order, and name prefix (LIKE 'X%' under any collation); the columns the lookups filter
+-- on are included, so that a lookup reads no table row it then drops.
 create index ix_localidade_municipio_nome
-    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade, co_seq_localidade);
+    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade, co_seq_localidade)
+    include (co_categoria, co_uf_ibge, co_distrito_vkr, co_localidade_bairro);
 create index ix_localidade_municipio_nome_prefixo
-    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade varchar_pattern_ops);
+    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade varchar_pattern_ops)
+    include (co_seq_localidade, co_categoria, co_uf_ibge, co_distrito_vkr, co_localidade_bairro);
 create index ix_localidade_codigo_prefixo
     on dblocalidade.tb_localidade (co_seq_localidade varchar_pattern_ops);
 create index ix_localidade_superior

@@ -76,6 +76,7 @@ void TFrmModelo::lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sen
     if (!NomeBairro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(NomeBairro));
+        addLikeLowerBound(selecao, QStringLiteral("no_localidade"), NomeBairro);
     } else if (!CodigoBairro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_seq_localidade like :co_seq_localidade"));
         selecao.setParam(QStringLiteral("co_seq_localidade"), likePattern(CodigoBairro));

@@ -21,6 +21,7 @@ void addSearch(data::RecordBuffer& selecao, const QString& text, const QString& 
     if (!text.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(text));
+        addLikeLowerBound(selecao, QStringLiteral("no_localidade"), text);
     } else if (!code.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_seq_localidade like :co_seq_localidade"));
         selecao.setParam(QStringLiteral("co_seq_localidade"), likePattern(code));

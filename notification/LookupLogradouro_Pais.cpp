@@ -25,6 +25,7 @@ void TFrmModelo::SpdBtnConsultaLogradouroClick(ui::Control*) {
     if (!NomeLogradouro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(NomeLogradouro));
+        addLikeLowerBound(selecao, QStringLiteral("no_localidade"), NomeLogradouro);
     } else if (!CodigoLogradouro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_seq_localidade = :co_seq_localidade"));
         selecao.setParam(QStringLiteral("co_seq_localidade"), CodigoLogradouro);

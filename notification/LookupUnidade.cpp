@@ -23,6 +23,7 @@ void TFrmModelo::SpdBtnConsultaUnidadeClick(ui::Control*) {
     const auto byName = [&] {
         selecao.addSql(QStringLiteral("and ds_estabelecimento like :ds_estabelecimento"));
         selecao.setParam(QStringLiteral("ds_estabelecimento"), likePattern(NomeUnidade));
+        addLikeLowerBound(selecao, QStringLiteral("ds_estabelecimento"), NomeUnidade);
         if (!CarregandoRegistro) {
             selecao.addSql(ativos);
             selecao.addSql(QStringLiteral("order by ds_estabelecimento, co_estabelecimento"));
