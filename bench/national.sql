@@ -5,7 +5,7 @@
 --
 -- Reproducible: every choice is a hash of the row's number, never random(). Names follow
 -- Brazilian frequencies roughly: MARIA is 13 % of the women, SILVA 11 % of the surnames, so
--- that MARIA ... SILVA of dengue (A90) comes back about 5,000 times.
+-- that MARIA ... SILVA of dengue (A90) comes back about 4,800 times.
 -- The personal columns hold a same-length letter substitution of the name: not the module's
 -- scrambler, which only matters for what a loaded record shows, not for its cost.
 
