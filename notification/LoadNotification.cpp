@@ -162,23 +162,29 @@ void TFrmModelo::resolveStoredPlaces() {
         ufDaNotificacao &&
         DBEdtCodMunicipioResidencia->text() == DBEdtCodMunicipioNotificacao->text() &&
         !EdtNomeMunicipioNotificacao->text().isEmpty();
-    if (ufDaNotificacao) {
-        EdtUFResidencia->setText(EdtUFNotificacao->text());
-    } else if (enter(DBEdtUFResidencia)) {
-        SiglaUF.clear();
-        CodigoUF = DBEdtUFResidencia->text();
-        SpdBtnConsultaUFClick(DBEdtUFResidencia);
+    if (enter(DBEdtUFResidencia)) {
+        if (ufDaNotificacao) {
+            SiglaUF = EdtUFNotificacao->text();
+            CodigoUF = DBEdtUFNotificacao->text();
+        } else {
+            SiglaUF.clear();
+            CodigoUF = DBEdtUFResidencia->text();
+            SpdBtnConsultaUFClick(DBEdtUFResidencia);
+        }
         EdtUFResidencia->setText(SiglaUF);
         DBEdtUFResidencia->setText(CodigoUF);
     }
-    if (municipioDaNotificacao) {
-        EdtNomeMunicipioResidencia->setText(EdtNomeMunicipioNotificacao->text());
-    } else if (enter(DBEdtCodMunicipioResidencia)) {
+    if (enter(DBEdtCodMunicipioResidencia)) {
         SiglaUF = EdtUFResidencia->text();
         CodigoUF = DBEdtUFResidencia->text();
-        NomeMunicipio.clear();
-        CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
-        SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioResidencia);
+        if (municipioDaNotificacao) {
+            NomeMunicipio = EdtNomeMunicipioNotificacao->text();
+            CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
+        } else {
+            NomeMunicipio.clear();
+            CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
+            SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioResidencia);
+        }
         EdtNomeMunicipioResidencia->setText(NomeMunicipio);
         DBEdtCodMunicipioResidencia->setText(CodigoMunicipio);
     }
