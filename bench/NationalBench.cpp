@@ -210,44 +210,50 @@ int main() {
             f.pressKey(ui::keys::Esc);
         }
     };
-    const auto registers = [&](const QString& distrito, const QString& bairro,
-                               const QString& logradouro) {
+    // The residence in São Paulo, the focus in the field, its text typed: the action is Enter,
+    // as the user looks the field up (its exit rule runs as the grid takes the focus).
+    const auto residence = [&](const QString& distrito, ui::Edit& field, const QString& text) {
         closeGrid();
-        f.CodigoUF = QStringLiteral("35");
-        f.CodigoMunicipio = QStringLiteral("355030");
-        f.CodigoDistrito = distrito;
-        f.NomeBairro = bairro;
-        f.CodigoBairro.clear();
-        f.NomeLogradouro = logradouro;
-        f.CodigoLogradouro.clear();
+        f.DBEdtNumeroNotificacao->setText(QStringLiteral("9999992"));
+        f.DBEdtDataNotificacao->setText(QStringLiteral("01/02/2015"));
+        f.EdtUFResidencia->setText(QStringLiteral("SP"));
+        f.DBEdtUFResidencia->setText(QStringLiteral("35"));
+        f.EdtNomeMunicipioResidencia->setText(QStringLiteral("SAO PAULO"));
+        f.DBEdtCodMunicipioResidencia->setText(QStringLiteral("355030"));
+        f.DBEdtCodDistritoResidencia->setText(distrito);
+        f.DBEdtDistrito->setText(distrito.isEmpty() ? QString() : QStringLiteral("DISTRITO"));
+        f.DBEdtNomeBairro->setText(QString());
+        f.DBEdtCodBairro->setText(QString());
+        f.DBEdtNomeLogradouro->setText(QString());
+        f.DBEdtCodLogradouro->setText(QString());
+        f.setFocus(field);
+        field.setText(text);
     };
+    const auto enter = [&] { f.pressKey(ui::keys::Enter); };
 
     bench::Measured bairro = measure(
         "Neighbourhood JARDIM% in a São Paulo district", *program, raw,
-        [&] { registers(QStringLiteral("355030100"), QStringLiteral("JARDIM%"), {}); },
-        [&] { f.SpdBtnConsultaBairroClick(nullptr); });
+        [&] { residence(QStringLiteral("355030100"), *f.DBEdtNomeBairro, "JARDIM%"); }, enter);
     bairro.targetMs = 5;
     rows.append(bairro);
 
     bench::Measured ruaFl = measure(
         "Street RUA DAS FL% without neighbourhood", *program, raw,
-        [&] { registers({}, {}, QStringLiteral("RUA DAS FL%")); },
-        [&] { f.SpdBtnConsultaLogradouroClick(nullptr); });
+        [&] { residence({}, *f.DBEdtNomeLogradouro, QStringLiteral("RUA DAS FL%")); }, enter);
     ruaFl.targetMs = 5;
     rows.append(ruaFl);
 
     bench::Measured ruaTodas = measure(
         "Street % in São Paulo, first rows", *program, raw,
-        [&] { registers({}, {}, QStringLiteral("%")); },
-        [&] { f.SpdBtnConsultaLogradouroClick(nullptr); });
+        [&] { residence({}, *f.DBEdtNomeLogradouro, QStringLiteral("%")); }, enter);
     ruaTodas.targetMs = 5;
     rows.append(ruaTodas);
 
     rows.append(measure(
         "Street % in São Paulo, then the end of the list", *program, raw,
-        [&] { registers({}, {}, QStringLiteral("%")); },
+        [&] { residence({}, *f.DBEdtNomeLogradouro, QStringLiteral("%")); },
         [&] {
-            f.SpdBtnConsultaLogradouroClick(nullptr);
+            enter();
             grid.fetchAll();
             grid.selectRow(grid.rowCount() - 1);
         }));
