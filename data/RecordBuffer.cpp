@@ -40,19 +40,18 @@ void RecordBuffer::open() {
         close();
     }
     const BoundStatement statement = bindPlaceholders(sql_.join(QLatin1Char('\n')), params_);
-    result_ = std::make_shared<const Result>(connection_.exec(statement.sql, statement.params));
+    runFirstPage(statement.sql, statement.params);
+}
 
-    const int columnCount = result_->columnCount();
+void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) {
+    auto result = std::make_shared<const Result>(connection_.exec(sql, params));
+    const int columnCount = result->columnCount();
     columns_.reserve(columnCount);
     for (int c = 0; c < columnCount; ++c) {
         columns_.append(
-            {result_->columnName(c), result_->columnTable(c), result_->columnTableNumber(c)});
+            {result->columnName(c), result->columnTable(c), result->columnTableNumber(c)});
     }
-    const int rowCount = result_->rowCount();
-    rows_.resize(rowCount);
-    for (int r = 0; r < rowCount; ++r) {
-        rows_[r].source = r;
-    }
+    addPage(std::move(result));
     state_ = State::Browse;
     current_ = rows_.isEmpty() ? -1 : 0;
     pastEnd_ = false;
@@ -64,7 +63,8 @@ void RecordBuffer::close() {
     state_ = State::Inactive;
     columns_.clear();
     rows_.clear();
-    result_.reset();
+    pages_.clear();
+    paging_.reset();
     log_.clear();
     unposted_.reset();
     current_ = -1;
@@ -81,7 +81,7 @@ int RecordBuffer::rowCount() const {
 
 void RecordBuffer::setCurrentRow(int row) {
     requireActive();
-    if (row < 0 || row >= rowCount()) {
+    if (row < 0 || !fetchUpTo(row)) {
         throw BufferError(QStringLiteral("%1: row %2 out of range").arg(name_).arg(row));
     }
     post();
@@ -101,7 +101,7 @@ void RecordBuffer::first() {
 void RecordBuffer::next() {
     requireActive();
     post();
-    if (current_ + 1 < rowCount()) {
+    if (fetchUpTo(current_ + 1)) {
         ++current_;
     } else {
         pastEnd_ = true;
@@ -144,7 +144,11 @@ Value RecordBuffer::cell(int row, int column) const {
         return std::nullopt;
     }
     const Slot& slot = rows_[row];
-    return slot.row ? slot.row->values[column] : result_->value(slot.source, column);
+    return slot.row ? slot.row->values[column] : resultValue(slot, column);
+}
+
+Value RecordBuffer::resultValue(const Slot& slot, int column) const {
+    return pages_[slot.page]->value(slot.source, column);
 }
 
 RecordBuffer::Row& RecordBuffer::materialize(int row) {
@@ -153,7 +157,7 @@ RecordBuffer::Row& RecordBuffer::materialize(int row) {
         slot.row = std::make_shared<Row>();
         slot.row->values.reserve(columns_.size());
         for (int c = 0; c < columns_.size(); ++c) {
-            slot.row->values.append(result_->value(slot.source, c));
+            slot.row->values.append(resultValue(slot, c));
         }
         slot.row->read = slot.row->values;
     }
@@ -245,11 +249,17 @@ void RecordBuffer::clear(const QString& column) {
     setValue(column, std::nullopt);
 }
 
+// A grid reads every cell it paints through here: the text comes straight from the result,
+// without the NULL test and the copy a Value costs.
 QString RecordBuffer::textAt(int row, int position) const {
-    if (position < 0 || position >= columns_.size()) {
+    if (position < 0 || position >= columns_.size() || row < 0 || row >= rows_.size()) {
         return {};
     }
-    return cell(row, position).value_or(QString());
+    const Slot& slot = rows_[row];
+    if (slot.row) {
+        return slot.row->values[position].value_or(QString());
+    }
+    return pages_[slot.page]->text(slot.source, position);
 }
 
 void RecordBuffer::append() {
@@ -258,7 +268,7 @@ void RecordBuffer::append() {
     auto row = std::make_shared<Row>();
     row->values.resize(columns_.size());
     currentBeforeAppend_ = current_;
-    rows_.append({-1, std::move(row)});
+    rows_.append({0, -1, std::move(row)});
     current_ = rowCount() - 1;
     pastEnd_ = false;
     state_ = State::Insert;
@@ -386,7 +396,8 @@ std::shared_ptr<const RecordBuffer::Snapshot> RecordBuffer::snapshot() const {
     kept->current = current_;
     kept->pastEnd = pastEnd_;
     kept->columns = columns_;
-    kept->result = result_;
+    kept->pages = pages_;
+    kept->paging = paging_;
     kept->unposted = unposted_;
     kept->currentBeforeAppend = currentBeforeAppend_;
     copyRows(rows_, log_, kept->rows, kept->log);
@@ -401,7 +412,8 @@ void RecordBuffer::restore(const Snapshot& kept) {
     current_ = kept.current;
     pastEnd_ = kept.pastEnd;
     columns_ = kept.columns;
-    result_ = kept.result;
+    pages_ = kept.pages;
+    paging_ = kept.paging;
     unposted_ = kept.unposted;
     currentBeforeAppend_ = kept.currentBeforeAppend;
     copyRows(kept.rows, kept.log, rows_, log_);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace data {
 
@@ -45,6 +46,7 @@ public:
     void addSql(const QString& line);
     QStringList sql() const { return sql_; }
     void setParam(const QString& name, const Value& value);
+    QList<QPair<QString, Value>> params() const { return params_; }
 
     // open() runs the query; every row is held; the first row is current; state Browse. An open
     // buffer is closed first, dropping its changes. A placeholder without a value, or a failing
@@ -52,13 +54,24 @@ public:
     void open();
     // Drops the rows and every change not yet applied; state Inactive.
     void close();
+    // Like open(), but only the first rows are fetched; the rest follow, a page at a time, as
+    // they are asked for: fetchMore(), fetchAll(), or moving past the last row fetched with
+    // next() or setCurrentRow(). Each page runs the query again with a limit and an offset, so
+    // pages come on the one connection whatever ran in between, a transaction included. The
+    // query's order must be total (a unique last key), or rows of equal keys could repeat or
+    // go missing between pages. rowCount() counts the rows fetched so far: it tells none, one
+    // or more as soon as the buffer is open.
+    void openPaged(int firstRows);
+    bool canFetchMore() const;
+    void fetchMore();
+    void fetchAll();
     bool isActive() const { return state_ != State::Inactive; }
     State state() const { return state_; }
 
     int rowCount() const;
     bool isEmpty() const { return rowCount() == 0; }
     int currentRow() const { return current_; } // -1 on an empty or closed buffer
-    void setCurrentRow(int row);                // throws DatabaseError when out of range
+    void setCurrentRow(int row); // fetches up to the row; throws DatabaseError when out of range
     void first();
     void next();
     bool atEnd() const; // true past the last row (and on an empty buffer)
@@ -79,7 +92,7 @@ public:
     void setDate(const QString& column, const QDate& date); // an invalid date writes NULL
     void clear(const QString& column);
 
-    // A row of the grid, any row, without moving the current row.
+    // A row of the grid, any row fetched, without moving the current row.
     QString textAt(int row, int position) const;
 
     void append(); // a new empty row becomes current; state Insert
@@ -132,15 +145,27 @@ private:
     };
     struct Outcome;
     class Writer;
-    // A row of the buffer. Until it is first changed, a row is only its place in the query's
-    // result, which the buffer keeps: opening a large query copies no cell.
+    // A row of the buffer. Until it is first changed, a row is only its place in one of the
+    // query's results, which the buffer keeps: opening a large query copies no cell.
     struct Slot {
-        int source = -1;
+        int page = 0;
+        int source = -1;          // the row within that page's result
         std::shared_ptr<Row> row; // set once the row is changed (or for an appended row)
+    };
+    struct Paging {
+        QString sql; // the bound statement with its limit and offset parameters
+        QList<Value> params;
+        int nextPage = 0;
+        qsizetype fetched = 0; // rows of the query fetched so far
+        bool complete = false;
     };
 
     int requireColumn(const QString& column) const;
     Value cell(int row, int column) const;
+    Value resultValue(const Slot& slot, int column) const;
+    void runFirstPage(const QString& sql, const QList<Value>& params);
+    void addPage(std::shared_ptr<const Result> page);
+    bool fetchUpTo(int row);
     Row& materialize(int row);
     int rowIndex(const std::shared_ptr<Row>& row) const;
     void requireActive() const;
@@ -163,7 +188,8 @@ private:
     bool pastEnd_ = false;
     std::function<void(RecordBuffer&)> beforePost_;
     QList<Column> columns_;
-    std::shared_ptr<const Result> result_;
+    std::vector<std::shared_ptr<const Result>> pages_; // one result, or one per page fetched
+    std::optional<Paging> paging_;
     QList<Slot> rows_;
     QList<std::shared_ptr<Row>> log_;      // rows with a change to write, in the order logged
     std::optional<QList<Value>> unposted_; // the current row's values before the unposted edit

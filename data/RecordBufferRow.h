@@ -20,7 +20,8 @@ struct RecordBuffer::Snapshot {
     int current = -1;
     bool pastEnd = false;
     QList<Column> columns;
-    std::shared_ptr<const Result> result;
+    std::vector<std::shared_ptr<const Result>> pages;
+    std::optional<Paging> paging;
     QList<Slot> rows; // copies of the changed rows, shared with log
     QList<std::shared_ptr<Row>> log;
     std::optional<QList<Value>> unposted;

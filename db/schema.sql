@@ -48,6 +48,10 @@ create table dbgeral.tb_municipio (
     constraint fk_municipio_uf foreign key (co_uf_ibge) references dbgeral.tb_uf (co_uf_ibge)
 );
 create index ix_municipio_uf_nome on dbgeral.tb_municipio (co_uf_ibge, no_municipio);
+create index ix_municipio_uf_nome_prefixo
+    on dbgeral.tb_municipio (co_uf_ibge, no_municipio varchar_pattern_ops);
+create index ix_municipio_uf_codigo_prefixo
+    on dbgeral.tb_municipio (co_uf_ibge, co_municipio_ibge varchar_pattern_ops);
 
 -- Countries: code 1 is BRASIL, the code the program writes for a Brazilian residence.
 create table dbgeral.tb_pais (
@@ -57,6 +61,7 @@ create table dbgeral.tb_pais (
     constraint pk_pais primary key (co_seq_pais)
 );
 create index ix_pais_nome on dbgeral.tb_pais (no_pais);
+create index ix_pais_nome_prefixo on dbgeral.tb_pais (no_pais varchar_pattern_ops);
 
 -- ---------------------------------------------------------------------------------------------
 -- dblocalidade: places
@@ -75,7 +80,13 @@ create table dblocalidade.tb_estabelecimento_saude (
         references dbgeral.tb_municipio (co_municipio_ibge)
 );
 create index ix_estabelecimento_municipio_nome
-    on dblocalidade.tb_estabelecimento_saude (co_municipio_ibge, ds_estabelecimento);
+    on dblocalidade.tb_estabelecimento_saude (co_municipio_ibge, ds_estabelecimento,
+                                              co_estabelecimento)
+    include (co_cnes, st_registro_ativo);
+create index ix_estabelecimento_municipio_nome_prefixo
+    on dblocalidade.tb_estabelecimento_saude (co_municipio_ibge, ds_estabelecimento
+                                              varchar_pattern_ops)
+    include (co_estabelecimento, co_cnes, st_registro_ativo);
 create index ix_estabelecimento_cnes on dblocalidade.tb_estabelecimento_saude (co_cnes);
 
 -- Districts of a municipality, kept per system.
@@ -92,7 +103,10 @@ create table dblocalidade.tb_distrito_vkr (
         references dbgeral.tb_municipio (co_municipio_ibge)
 );
 create index ix_distrito_sistema_municipio
-    on dblocalidade.tb_distrito_vkr (co_sistema, co_municipio_ibge, no_distrito);
+    on dblocalidade.tb_distrito_vkr (co_sistema, co_municipio_ibge, no_distrito, co_distrito);
+create index ix_distrito_sistema_municipio_prefixo
+    on dblocalidade.tb_distrito_vkr (co_sistema, co_municipio_ibge, no_distrito
+                                     varchar_pattern_ops);
 
 -- District of each health establishment: the return-flow level compares it with the
 -- district of residence.
@@ -140,9 +154,18 @@ create table dblocalidade.tb_localidade (
     constraint fk_localidade_superior foreign key (co_localidade_bairro)
         references dblocalidade.tb_localidade (co_seq_localidade)
 );
+-- Name order, and name prefix (LIKE 'X%' under any collation); the columns the lookups filter
+-- on are included, so that a lookup reads no table row it then drops.
 create index ix_localidade_municipio_nome
-    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade);
-create index ix_localidade_superior on dblocalidade.tb_localidade (co_localidade_bairro);
+    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade, co_seq_localidade)
+    include (co_categoria, co_uf_ibge, co_distrito_vkr, co_localidade_bairro);
+create index ix_localidade_municipio_nome_prefixo
+    on dblocalidade.tb_localidade (co_municipio_ibge, no_localidade varchar_pattern_ops)
+    include (co_seq_localidade, co_categoria, co_uf_ibge, co_distrito_vkr, co_localidade_bairro);
+create index ix_localidade_codigo_prefixo
+    on dblocalidade.tb_localidade (co_seq_localidade varchar_pattern_ops);
+create index ix_localidade_superior
+    on dblocalidade.tb_localidade (co_localidade_bairro, no_localidade);
 
 -- ---------------------------------------------------------------------------------------------
 -- dbkorva: notifications and the system's own tables
@@ -242,8 +265,13 @@ create table dbkorva.tb_notificacao (
 );
 create index ix_notificacao_chave
     on dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao, co_municipio_notificacao);
--- The duplicate check looks for the same patient by phonetic key within a disease.
-create index ix_notificacao_chave_fonetica on dbkorva.tb_notificacao (ds_chave_fonetica, co_cid);
+-- The duplicate check looks for the same patient (phonetic key, sex, birth date) within a
+-- disease, and clears the mark of those that carry one: few rows, hence the partial index.
+create index ix_notificacao_duplicidade
+    on dbkorva.tb_notificacao (co_cid, ds_chave_fonetica, tp_sexo, dt_nascimento);
+create index ix_notificacao_duplicidade_marcada
+    on dbkorva.tb_notificacao (co_cid, ds_chave_fonetica, tp_sexo, dt_nascimento)
+    where tp_duplicidade <> '2';
 
 -- Deleted notifications: one row per deleted key, re-used when the same key is deleted again.
 create table dbkorva.tb_notificacao_exclusao (

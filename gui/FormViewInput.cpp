@@ -153,14 +153,23 @@ void FormView::moveGridRow(ui::Grid& grid, KeyInput::Kind move) {
         target = 0;
         break;
     case KeyInput::Kind::LastRow:
-        target = count - 1;
-        break;
+        // The end of a long list is its last row, not the last one fetched so far.
+        toForm([&] {
+            grid.fetchAll();
+            grid.selectRow(grid.rowCount() - 1);
+        });
+        return;
     default:
         return;
     }
-    target = qBound(0, target, count - 1);
+    // Moving down past the rows fetched so far fetches the next ones.
+    target = qMax(0, grid.canFetchMore() ? target : qMin(target, count - 1));
     if (target != current) {
-        toForm([&] { grid.selectRow(target); });
+        toForm([&] {
+            if (!grid.selectRow(target)) {
+                grid.selectRow(grid.rowCount() - 1);
+            }
+        });
     }
 }
 

@@ -198,7 +198,10 @@ void FormView::render(ui::Control& control, ui::Property property) {
     case ui::Property::Rows:
         if (auto* grid = dynamic_cast<ui::Grid*>(&control); grid && widgets.model) {
             widgets.model->rowsChanged();
-            renderRows(*grid, widgets);
+            // Rows fetched as the list scrolls leave the view where the user scrolled it.
+            if (!grid->appendingRows()) {
+                renderRows(*grid, widgets);
+            }
         }
         break;
     case ui::Property::Open:

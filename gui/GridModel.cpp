@@ -2,6 +2,9 @@
 
 #include "ui/Grid.h"
 
+#include <cstdio>
+#include <exception>
+
 namespace gui {
 
 namespace {
@@ -40,6 +43,25 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return section >= 0 && section < columns.size() ? columns[section].title : QString();
 }
 
+bool GridModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && grid_ != nullptr && grid_->canFetchMore();
+}
+
+// Called by the view while it lays itself out or scrolls, never through the form: a failing
+// statement is the error policy's (printed, not shown), and the next scroll tries again.
+void GridModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    try {
+        grid_->fetchMore();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error fetching rows of %s: %s\n", qPrintable(grid_->name()),
+                     error.what());
+        std::fflush(stderr);
+    }
+}
+
 void GridModel::columnsChanged() {
     beginResetModel();
     columns_ = grid_ != nullptr ? static_cast<int>(grid_->columns().size()) : 0;
@@ -50,6 +72,12 @@ void GridModel::rowsChanged() {
     const int rows = grid_ != nullptr ? grid_->rowCount() : 0;
     const int previousRow = currentRow_;
     currentRow_ = grid_ != nullptr ? grid_->currentRow() : -1;
+    if (rows > rows_ && grid_->appendingRows()) {
+        beginInsertRows(QModelIndex(), rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+        return;
+    }
     if (rows != rows_) {
         beginResetModel();
         rows_ = rows;

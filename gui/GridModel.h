@@ -22,6 +22,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // A long list comes in pages: the view asks for the next one as it scrolls to the bottom.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // The grid's columns changed: titles, fields or their number.
     void columnsChanged();

@@ -154,19 +154,37 @@ void TFrmModelo::resolveStoredPlaces() {
     if (enter(DBEdtCodUnidadeNotificacao)) {
         resolveNotificationUnit(DBEdtCodUnidadeNotificacao);
     }
+    // A residence in the place of notification has the names just found: the same lookups
+    // would only be sent again.
+    const bool ufDaNotificacao = DBEdtUFResidencia->text() == DBEdtUFNotificacao->text() &&
+                                 !EdtUFNotificacao->text().isEmpty();
+    const bool municipioDaNotificacao =
+        ufDaNotificacao &&
+        DBEdtCodMunicipioResidencia->text() == DBEdtCodMunicipioNotificacao->text() &&
+        !EdtNomeMunicipioNotificacao->text().isEmpty();
     if (enter(DBEdtUFResidencia)) {
-        SiglaUF.clear();
-        CodigoUF = DBEdtUFResidencia->text();
-        SpdBtnConsultaUFClick(DBEdtUFResidencia);
+        if (ufDaNotificacao) {
+            SiglaUF = EdtUFNotificacao->text();
+            CodigoUF = DBEdtUFNotificacao->text();
+        } else {
+            SiglaUF.clear();
+            CodigoUF = DBEdtUFResidencia->text();
+            SpdBtnConsultaUFClick(DBEdtUFResidencia);
+        }
         EdtUFResidencia->setText(SiglaUF);
         DBEdtUFResidencia->setText(CodigoUF);
     }
     if (enter(DBEdtCodMunicipioResidencia)) {
         SiglaUF = EdtUFResidencia->text();
         CodigoUF = DBEdtUFResidencia->text();
-        NomeMunicipio.clear();
-        CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
-        SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioResidencia);
+        if (municipioDaNotificacao) {
+            NomeMunicipio = EdtNomeMunicipioNotificacao->text();
+            CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
+        } else {
+            NomeMunicipio.clear();
+            CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
+            SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioResidencia);
+        }
         EdtNomeMunicipioResidencia->setText(NomeMunicipio);
         DBEdtCodMunicipioResidencia->setText(CodigoMunicipio);
     }

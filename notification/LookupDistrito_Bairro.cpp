@@ -25,8 +25,7 @@ void TFrmModelo::lookupDistrict(ui::TFramSeleciona& frame) {
         return;
     }
     placeLookupGrid(frame);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({"select co_distrito, no_distrito, co_municipio_ibge from " +
                     dm_.tables()[data::Table::Distrito] +
                     " where 1=1 and co_sistema = :co_sistema"});
@@ -46,8 +45,8 @@ void TFrmModelo::lookupDistrict(ui::TFramSeleciona& frame) {
         selecao.addSql(QStringLiteral(" and co_distrito like :co_distrito"));
         selecao.setParam(QStringLiteral("co_distrito"), likePattern(CodigoDistrito));
     }
-    selecao.addSql(QStringLiteral(" ORDER BY no_distrito"));
-    selecao.open();
+    selecao.addSql(QStringLiteral(" ORDER BY no_distrito, co_distrito"));
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         NomeDistrito = selecao.text(1);
@@ -77,12 +76,13 @@ void TFrmModelo::lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sen
     if (!NomeBairro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(NomeBairro));
+        addLikeLowerBound(selecao, QStringLiteral("no_localidade"), NomeBairro);
     } else if (!CodigoBairro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_seq_localidade like :co_seq_localidade"));
         selecao.setParam(QStringLiteral("co_seq_localidade"), likePattern(CodigoBairro));
     }
-    selecao.addSql(QStringLiteral(" order by no_localidade"));
-    selecao.open();
+    selecao.addSql(QStringLiteral(" order by no_localidade, co_seq_localidade"));
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         NomeBairro = selecao.text(1);
@@ -98,8 +98,7 @@ void TFrmModelo::lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sen
 }
 
 data::RecordBuffer& TFrmModelo::localityQuery(const QString& categoryCondition) {
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({"select co_seq_localidade, no_localidade  from " +
                     dm_.tables()[data::Table::Localidade] + " loc , " +
                     dm_.tables()[data::Table::CategoriaLocalidade] + " cat " +

@@ -21,11 +21,12 @@ void addSearch(data::RecordBuffer& selecao, const QString& text, const QString& 
     if (!text.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(text));
+        addLikeLowerBound(selecao, QStringLiteral("no_localidade"), text);
     } else if (!code.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_seq_localidade like :co_seq_localidade"));
         selecao.setParam(QStringLiteral("co_seq_localidade"), likePattern(code));
     }
-    selecao.addSql(QStringLiteral(" order by no_localidade"));
+    selecao.addSql(QStringLiteral(" order by no_localidade, co_seq_localidade"));
 }
 
 } // namespace
@@ -48,8 +49,7 @@ void TFrmModelo::SpdBtnGeocampo1Click(ui::Control*) {
     FramSelecionaPrincipal->setTop(EdtGeocampo1->geometry().top() +
                                    EdtGeocampo1->geometry().height());
 
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({geocampoSelect(dm_.tables()) + " and cat.no_categoria     <> 'BAIRRO'"});
     if (!DBEdtUFResidencia->text().isEmpty()) {
         selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
@@ -66,7 +66,7 @@ void TFrmModelo::SpdBtnGeocampo1Click(ui::Control*) {
         selecao.setParam(QStringLiteral("co_localidade_bairro"), acima);
     }
     addSearch(selecao, EdtGeocampo1->text(), DBEdtGeocampo1->text());
-    selecao.open();
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         EdtGeocampo1->setText(selecao.text(1));
@@ -97,8 +97,7 @@ void TFrmModelo::SpdBtnGeocampo2Click(ui::Control*) {
     FramSelecionaPrincipal->setTop(EdtGeocampo2->geometry().top() +
                                    EdtGeocampo1->geometry().height());
 
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({geocampoSelect(dm_.tables())});
     if (!DBEdtGeocampo1->text().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_localidade_bairro = :co_localidade_bairro"));
@@ -117,7 +116,7 @@ void TFrmModelo::SpdBtnGeocampo2Click(ui::Control*) {
         selecao.setParam(QStringLiteral("co_distrito_vkr"), DBEdtCodDistritoResidencia->text());
     }
     addSearch(selecao, EdtGeocampo2->text(), DBEdtGeocampo2->text());
-    selecao.open();
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         EdtGeocampo2->setText(selecao.text(1));

@@ -25,12 +25,13 @@ void TFrmModelo::SpdBtnConsultaLogradouroClick(ui::Control*) {
     if (!NomeLogradouro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and no_localidade like :no_localidade"));
         selecao.setParam(QStringLiteral("no_localidade"), likePattern(NomeLogradouro));
+        addLikeLowerBound(selecao, QStringLiteral("no_localidade"), NomeLogradouro);
     } else if (!CodigoLogradouro.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_seq_localidade = :co_seq_localidade"));
         selecao.setParam(QStringLiteral("co_seq_localidade"), CodigoLogradouro);
     }
-    selecao.addSql(QStringLiteral(" order by no_localidade"));
-    selecao.open();
+    selecao.addSql(QStringLiteral(" order by no_localidade, co_seq_localidade"));
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         NomeLogradouro = selecao.text(1);
@@ -52,8 +53,7 @@ void TFrmModelo::SpdBtnConsultaPaisInvestigacaoClick(ui::Control*) {
 
 void TFrmModelo::lookupCountry(ui::TFramSeleciona& frame) {
     placeLookupGrid(frame);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({"select co_seq_pais, no_pais from " + dm_.tables()[data::Table::Pais]});
     if (!NomePais.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral(" where no_pais like :no_pais"));
@@ -63,7 +63,7 @@ void TFrmModelo::lookupCountry(ui::TFramSeleciona& frame) {
         selecao.setParam(QStringLiteral("co_seq_pais"), CodigoPais);
     }
     selecao.addSql(QStringLiteral(" order by no_pais"));
-    selecao.open();
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         NomePais = selecao.text(1);

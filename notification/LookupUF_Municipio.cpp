@@ -19,8 +19,7 @@ void TFrmModelo::SpdBtnConsultaUFInvestigacaoClick(ui::Control*) {
 
 bool TFrmModelo::lookupUF(ui::TFramSeleciona& frame) {
     placeLookupGrid(frame);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({"select co_uf_ibge, sg_uf from " + dm_.tables()[data::Table::Uf]});
     if (!SiglaUF.trimmed().isEmpty()) {
         selecao.addSql(QStringLiteral("where sg_uf like :sg_uf"));
@@ -30,7 +29,7 @@ bool TFrmModelo::lookupUF(ui::TFramSeleciona& frame) {
         selecao.setParam(QStringLiteral("co_uf_ibge"), CodigoUF);
     }
     selecao.addSql(QStringLiteral("order by sg_uf"));
-    selecao.open();
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         SiglaUF = selecao.text(1);
@@ -62,8 +61,7 @@ bool TFrmModelo::lookupMunicipality(ui::TFramSeleciona& frame) {
         return false;
     }
     placeLookupGrid(frame);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({"select co_municipio_ibge, no_municipio, co_uf_ibge from " +
                         dm_.tables()[data::Table::Municipio] + " where 1=1",
                     QStringLiteral("and co_uf_ibge = :co_uf_ibge")});
@@ -82,7 +80,7 @@ bool TFrmModelo::lookupMunicipality(ui::TFramSeleciona& frame) {
         }
         selecao.addSql(QStringLiteral("order by co_municipio_ibge"));
     }
-    selecao.open();
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         NomeMunicipio = selecao.text(1);

@@ -13,8 +13,7 @@ void TFrmModelo::SpdBtnConsultaUnidadeClick(ui::Control*) {
         return;
     }
     placeLookupGrid(*FramSelecionaPrincipal);
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
+    data::RecordBuffer& selecao = beginLookup();
     selecao.setSql({"select co_estabelecimento, ds_estabelecimento, co_cnes from " +
                     dm_.tables()[data::Table::EstabelecimentoSaude] +
                     " where co_municipio_ibge = :co_municipio_ibge"});
@@ -24,9 +23,10 @@ void TFrmModelo::SpdBtnConsultaUnidadeClick(ui::Control*) {
     const auto byName = [&] {
         selecao.addSql(QStringLiteral("and ds_estabelecimento like :ds_estabelecimento"));
         selecao.setParam(QStringLiteral("ds_estabelecimento"), likePattern(NomeUnidade));
+        addLikeLowerBound(selecao, QStringLiteral("ds_estabelecimento"), NomeUnidade);
         if (!CarregandoRegistro) {
             selecao.addSql(ativos);
-            selecao.addSql(QStringLiteral("order by ds_estabelecimento"));
+            selecao.addSql(QStringLiteral("order by ds_estabelecimento, co_estabelecimento"));
         }
     };
     const auto byCode = [&](const QString& line, const QString& param, const QString& code) {
@@ -35,7 +35,7 @@ void TFrmModelo::SpdBtnConsultaUnidadeClick(ui::Control*) {
         }
         selecao.addSql(line);
         selecao.setParam(param, code);
-        selecao.addSql(QStringLiteral("order by co_cnes"));
+        selecao.addSql(QStringLiteral("order by co_cnes, co_estabelecimento"));
     };
     if (NomeUnidade.contains(QLatin1Char('%'))) {
         byName();
@@ -47,7 +47,7 @@ void TFrmModelo::SpdBtnConsultaUnidadeClick(ui::Control*) {
     } else if (!CodigoCnes.trimmed().isEmpty()) {
         byCode(QStringLiteral("and co_cnes = :co_cnes"), QStringLiteral("co_cnes"), CodigoCnes);
     }
-    selecao.open();
+    openLookup(selecao);
 
     if (selecao.rowCount() == 1) {
         NomeUnidade = selecao.text(1);

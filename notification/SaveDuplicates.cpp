@@ -8,23 +8,41 @@ namespace notification {
 // birth date lose their "do not list as duplicate" mark, so that the duplicate listing shows
 // them with this one; a record marked "2" (not counted) keeps its mark. The record being saved
 // never matches: at least one of its key columns differs.
+//
+// One statement does both: the update clears the marks, and the select, which sees the rows as
+// they were before it, tells whether any possible duplicate exists. A common name has thousands
+// of such rows; only those that carry a mark are written.
 void TFrmModelo::unmarkDuplicates() {
     const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
     data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    const QString tabela = dm_.tables()[data::Table::Notificacao];
     const QString nascimento = notificacao.text(QStringLiteral("dt_nascimento"));
 
-    selecao.close();
-    selecao.setSql({"select * from " + dm_.tables()[data::Table::Notificacao],
-                    QStringLiteral("where ds_chave_fonetica = :ds_chave_fonetica")});
+    QStringList mesmoPaciente = {QStringLiteral("where ds_chave_fonetica = :ds_chave_fonetica")};
     if (!nascimento.isEmpty()) {
-        selecao.addSql(QStringLiteral("and dt_nascimento = :dt_nascimento"));
+        mesmoPaciente.append(QStringLiteral("and dt_nascimento = :dt_nascimento"));
+    }
+    mesmoPaciente.append(
+        {QStringLiteral("and tp_sexo = :tp_sexo"), QStringLiteral("and co_cid = :co_cid"),
+         QStringLiteral("and (nu_notificacao <> :nu_notificacao"),
+         QStringLiteral("or dt_notificacao <> :dt_notificacao"),
+         QStringLiteral("or co_municipio_notificacao <> :co_municipio_notificacao)")});
+
+    selecao.close();
+    selecao.setSql({"with desmarcadas as (update " + tabela + " set tp_duplicidade = null"});
+    for (const QString& line : mesmoPaciente) {
+        selecao.addSql(line);
+    }
+    selecao.addSql(QStringLiteral("and tp_duplicidade <> '2'"));
+    selecao.addSql(QStringLiteral("returning 1)"));
+    selecao.addSql("select exists (select 1 from " + tabela);
+    for (const QString& line : mesmoPaciente) {
+        selecao.addSql(line);
+    }
+    selecao.addSql(QStringLiteral(")"));
+    if (!nascimento.isEmpty()) {
         selecao.setParam(QStringLiteral("dt_nascimento"), nascimento);
     }
-    selecao.addSql(QStringLiteral("and tp_sexo = :tp_sexo"));
-    selecao.addSql(QStringLiteral("and co_cid = :co_cid"));
-    selecao.addSql(QStringLiteral("and (nu_notificacao <> :nu_notificacao"));
-    selecao.addSql(QStringLiteral("or dt_notificacao <> :dt_notificacao"));
-    selecao.addSql(QStringLiteral("or co_municipio_notificacao <> :co_municipio_notificacao)"));
     for (const QString& column :
          {QStringLiteral("ds_chave_fonetica"), QStringLiteral("tp_sexo"),
           QStringLiteral("nu_notificacao"), QStringLiteral("dt_notificacao"),
@@ -33,19 +51,12 @@ void TFrmModelo::unmarkDuplicates() {
     }
     selecao.setParam(QStringLiteral("co_cid"), launch_.CodigoAgravo);
     selecao.open();
-
-    if (!selecao.isEmpty()) {
-        informAfterCommit(QStringLiteral("Pode ser uma possível duplicidade de Registros"));
-        for (selecao.first(); !selecao.atEnd(); selecao.next()) {
-            if (selecao.text(QStringLiteral("tp_duplicidade")) != QLatin1String("2")) {
-                selecao.edit();
-                selecao.clear(QStringLiteral("tp_duplicidade"));
-                selecao.post();
-                selecao.apply();
-            }
-        }
-    }
+    const bool existe = selecao.text(0) == QLatin1String("t");
     selecao.close();
+
+    if (existe) {
+        informAfterCommit(QStringLiteral("Pode ser uma possível duplicidade de Registros"));
+    }
 }
 
 } // namespace notification

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Value.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -8,8 +9,11 @@
 #include "ui/PopupMenu.h"
 
 #include <QChar>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace common {
 class MessageBoxes;
@@ -443,6 +447,12 @@ private:
     void showLookupGrid(ui::TFramSeleciona& frame, const QString& codeTitle,
                         const QString& codeField, const QString& nameTitle,
                         const QString& nameField);
+    // The selection buffer for a lookup's query, and running it. Only the first rows are
+    // fetched; the grid brings the rest. Within one user input a lookup that repeats the last
+    // one keeps its rows instead of asking again: Enter looks a field up, and the field's exit
+    // rule, run as the focus moves on or into the grid, would ask the same.
+    data::RecordBuffer& beginLookup();
+    void openLookup(data::RecordBuffer& selecao);
     // True when exactly one row matched.
     bool lookupUF(ui::TFramSeleciona& frame);
     bool lookupMunicipality(ui::TFramSeleciona& frame);
@@ -485,6 +495,13 @@ private:
     void restoreSchooling();
     // The first-symptoms date is sending the user to the unit: its own exit rule stays quiet.
     bool askingForUnit_ = false;
+    // The last lookup run during a user input, while the selection buffer holds its rows.
+    struct LastLookup {
+        quint64 input;
+        QStringList sql;
+        QList<QPair<QString, data::Value>> params;
+    };
+    std::optional<LastLookup> lastLookup_;
 
     // --- Saving --------------------------------------------------------------------------------
 

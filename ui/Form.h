@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -123,6 +124,11 @@ public:
     void dblClick(Control& control);
     void dblClickForm();
 
+    // The user input being handled (a key, a click, a double click, a focus move requested from
+    // outside the handlers): a number that changes with every input; nothing between inputs.
+    // What the handlers of one input ask twice of the database may be answered once.
+    std::optional<quint64> userInput() const;
+
     // Timer time: the view passes the elapsed milliseconds, tests and scenarios any amount.
     // Due timers fire in time order (creation order for the same instant).
     void advanceTime(int milliseconds);
@@ -203,6 +209,16 @@ private:
     bool highlighter_ = false;
     QMetaObject::Connection highlighterConnection_;
     int depth_ = 0;
+    // One user input, however many handlers it runs; inputs that handlers cause are part of it.
+    struct InputScope {
+        explicit InputScope(Form& form);
+        ~InputScope();
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+        Form& form;
+    };
+    int inputDepth_ = 0;
+    quint64 inputSerial_ = 0;
     bool terminateRequested_ = false;
     bool terminated_ = false;
     bool querying_ = false; // onCloseQuery is running

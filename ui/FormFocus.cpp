@@ -33,10 +33,12 @@ bool Form::setFocus(Control& control) {
     if (!control.canFocus()) {
         return false;
     }
+    const InputScope input(*this);
     return moveFocus(&control, Move::Code);
 }
 
 bool Form::focusNext(bool forward) {
+    const InputScope input(*this);
     Control* next = nextFocusable(focused_, forward);
     if (next == nullptr) {
         return false;

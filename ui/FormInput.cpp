@@ -5,10 +5,25 @@
 
 namespace ui {
 
+Form::InputScope::InputScope(Form& form) : form(form) {
+    if (form.inputDepth_++ == 0) {
+        ++form.inputSerial_;
+    }
+}
+
+Form::InputScope::~InputScope() {
+    --form.inputDepth_;
+}
+
+std::optional<quint64> Form::userInput() const {
+    return inputDepth_ > 0 ? std::optional<quint64>(inputSerial_) : std::nullopt;
+}
+
 void Form::pressKey(QChar key) {
     if (terminated_ || key.isNull()) {
         return;
     }
+    const InputScope input(*this);
     const QChar pressed = key;
     if (key == keys::Tab) {
         focusNext(true);
@@ -44,18 +59,21 @@ void Form::typeText(const QString& text) {
 }
 
 void Form::click(Control& control) {
+    const InputScope input(*this);
     if (!terminated_) {
         control.userClick();
     }
 }
 
 void Form::dblClick(Control& control) {
+    const InputScope input(*this);
     if (!terminated_) {
         control.userDblClick();
     }
 }
 
 void Form::dblClickForm() {
+    const InputScope input(*this);
     if (!terminated_) {
         const auto handler = onDblClick;
         dispatch(QStringLiteral("FormDblClick"), handler);

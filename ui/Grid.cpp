@@ -2,6 +2,7 @@
 
 #include "data/RecordBuffer.h"
 
+#include <QScopedValueRollback>
 #include <stdexcept>
 
 namespace ui {
@@ -47,12 +48,36 @@ int Grid::rowCount() const {
     return buffer_ != nullptr && buffer_->isActive() ? buffer_->rowCount() : 0;
 }
 
+bool Grid::canFetchMore() const {
+    return rowCount() > 0 && buffer_->canFetchMore();
+}
+
+void Grid::fetchMore() {
+    if (canFetchMore()) {
+        const QScopedValueRollback appending(appending_, true);
+        buffer_->fetchMore();
+    }
+}
+
+void Grid::fetchAll() {
+    if (canFetchMore()) {
+        const QScopedValueRollback appending(appending_, true);
+        buffer_->fetchAll();
+    }
+}
+
 int Grid::currentRow() const {
     return rowCount() > 0 ? buffer_->currentRow() : -1;
 }
 
 bool Grid::selectRow(int row) {
-    if (row < 0 || row >= rowCount()) {
+    if (row < 0 || rowCount() == 0) {
+        return false;
+    }
+    while (row >= rowCount() && canFetchMore()) {
+        fetchMore();
+    }
+    if (row >= rowCount()) {
         return false;
     }
     buffer_->setCurrentRow(row);

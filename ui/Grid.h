@@ -33,9 +33,17 @@ public:
     void setColumn(int index, const QString& title, const QString& field);
     void addColumn(const GridColumn& column);
 
+    // The rows fetched so far. A long list comes in pages: the view asks for more as the user
+    // scrolls, and for all of it when the user jumps to the end.
     int rowCount() const;
+    bool canFetchMore() const;
+    void fetchMore();
+    void fetchAll();
+    // True while rows fetched are being added at the end: the view keeps its place.
+    bool appendingRows() const { return appending_; }
     int currentRow() const; // -1 without rows
-    // Makes the row current, as clicking it would; false when there is no such row.
+    // Makes the row current, as clicking it would, fetching up to it; false when there is no
+    // such row.
     bool selectRow(int row);
     // The text of a grid column (by its index in columns()) in a row; NULL shows as empty.
     QString cellText(int row, int column) const;
@@ -44,6 +52,7 @@ private:
     QPointer<data::RecordBuffer> buffer_;
     QMetaObject::Connection connection_;
     QList<GridColumn> columns_;
+    bool appending_ = false;
 };
 
 } // namespace ui

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -164,6 +166,31 @@ TEST_F(GridViewTest, AReopenedBufferWithOtherRowsShowsThem) {
     EXPECT_EQ(table->model()->rowCount(), 3);
     EXPECT_EQ(table->model()->index(2, 1).data().toString(), QStringLiteral("OUTRO 3"));
     EXPECT_EQ(table->currentIndex().row(), 0);
+}
+
+// A lookup's buffer fetches its rows a page at a time: scrolling to the bottom brings the next
+// page where the user is, and End brings the rest of the list.
+TEST_F(GridViewTest, APagedListGrowsAsItScrollsAndEndReachesItsLastRow) {
+    buffer.openPaged(100);
+    showView();
+    QSignalSpy resets(table->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(table->model(), &QAbstractItemModel::rowsInserted);
+    ASSERT_EQ(table->model()->rowCount(), 100);
+    EXPECT_TRUE(table->model()->canFetchMore({}));
+
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(table->model()->rowCount(), 300);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(buffer.currentRow(), 0);
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);
+
+    QTest::keyClick(table, Qt::Key_End);
+    EXPECT_EQ(table->model()->rowCount(), Rows);
+    EXPECT_EQ(buffer.currentRow(), Rows - 1);
+    EXPECT_EQ(table->currentIndex().row(), Rows - 1);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_FALSE(table->model()->canFetchMore({}));
 }
 
 TEST_F(GridViewTest, HidingTheFrameHidesTheTable) {

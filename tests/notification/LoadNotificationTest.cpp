@@ -156,8 +156,6 @@ TEST_F(LoadNotification, RunsTheLoadAndOneLookupPerStoredPlaceOnly) {
                                 "dbgeral.tb_uf",
                                 "dbgeral.tb_municipio",
                                 "dblocalidade.tb_estabelecimento_saude",
-                                "dbgeral.tb_uf",
-                                "dbgeral.tb_municipio",
                                 "dblocalidade.tb_distrito_vkr",
                                 "dbgeral.tb_pais",
                                 "dblocalidade.tb_localidade",
@@ -166,7 +164,15 @@ TEST_F(LoadNotification, RunsTheLoadAndOneLookupPerStoredPlaceOnly) {
                                 "dbzudo.tb_sistema",
                                 "dblocalidade.rl_estab_saude_distrito"};
     ASSERT_EQ(statements.size(), tables.size());
+    // A residence in the place of notification takes the names just found.
+    EXPECT_EQ(f->EdtUFResidencia->text(), f->EdtUFNotificacao->text());
+    EXPECT_EQ(f->EdtNomeMunicipioResidencia->text(), f->EdtNomeMunicipioNotificacao->text());
     for (int i = 0; i < tables.size(); ++i) {
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(statements[j].sql == statements[i].sql &&
+                         statements[j].params == statements[i].params)
+                << "sent twice: " << statements[i].sql.toStdString();
+        }
         const QString firstLine = statements[i].sql.section('\n', 0, 0);
         EXPECT_TRUE(firstLine.contains(" from " + tables[i])) << firstLine.toStdString();
         // Every value is a parameter.

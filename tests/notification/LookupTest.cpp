@@ -175,9 +175,11 @@ TEST_F(Lookups, TypedValuesReachTheServerAsParametersOnly) {
                                  "dbgeral.tb_municipio where 1=1\n"
                                  "and co_uf_ibge = $1\n"
                                  "and no_municipio like $2\n"
-                                 "order by no_municipio");
+                                 "order by no_municipio\n"
+                                 "limit $3 offset $4");
     EXPECT_EQ(statements[0].params,
-              QList<data::Value>({QString("11"), QString("ALTA FLORESTA D'OESTE")}));
+              QList<data::Value>(
+                  {QString("11"), QString("ALTA FLORESTA D'OESTE"), QString("100"), QString("0")}));
 }
 
 TEST_F(Lookups, HealthUnitSearchOrder) {
@@ -232,6 +234,37 @@ TEST_F(Lookups, HealthUnitGridOffersTheActiveUnitsByName) {
     EXPECT_EQ(grid.columns()[0].field, "co_cnes");
     EXPECT_EQ(grid.columns()[1].title, "UNIDADE");
     EXPECT_EQ(grid.columns()[1].field, "ds_estabelecimento");
+}
+
+// The text before the first wildcard bounds the name from below: the same rows, found from
+// the first possible match on.
+TEST_F(Lookups, ANameSearchIsBoundedByTheTextBeforeItsFirstWildcard) {
+    const struct {
+        const char* nome;
+        const char* bound; // "" when there is none
+        const char* found;
+    } cases[] = {
+        {"HOSPITAL R_GIONAL DO GAMA", "HOSPITAL R", "HOSPITAL REGIONAL DO GAMA"},
+        {"%MATERNO%", "", "HOSPITAL MATERNO INFANTIL DE BRASILIA"},
+        {"CLINICA SANT'ANA", "CLINICA SANT'ANA", "CLINICA SANT'ANA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nome);
+        f->CodigoMunicipio = "530010";
+        f->NomeUnidade = QString::fromUtf8(c.nome);
+        f->CodigoUnidade.clear();
+        f->CodigoCnes.clear();
+        const auto statements =
+            statementsOf([&] { f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao); });
+        ASSERT_EQ(statements.size(), 1);
+        const bool bounded = statements[0].sql.contains("\n and ds_estabelecimento >= $3\n");
+        EXPECT_EQ(bounded, *c.bound != '\0');
+        if (bounded) {
+            EXPECT_EQ(statements[0].params[2], data::Value(QString::fromUtf8(c.bound)));
+        }
+        EXPECT_EQ(f->NomeUnidade, QString::fromUtf8(c.found));
+        closeGrid();
+    }
 }
 
 TEST_F(Lookups, ABackslashInANameIsSearchedAsTyped) {

@@ -177,6 +177,91 @@ TEST_F(MainGrid, AStreetPickWritesNameAndCodeIntoTheRecord) {
     EXPECT_EQ(f->focused(), f->EdtNumeroResidencia);
 }
 
+// 1,500 streets in São Paulo named RUA LONGA 0001 to 1500: far more than the grid fetches at
+// first.
+class LongStreetList : public MainGrid {
+protected:
+    void SetUp() override {
+        MainGrid::SetUp();
+        db.exec("insert into dblocalidade.tb_localidade (co_seq_localidade, no_localidade,"
+                " co_categoria, co_uf_ibge, co_municipio_ibge, co_distrito_vkr,"
+                " co_localidade_bairro) select (500000 + i)::text, 'RUA LONGA ' ||"
+                " lpad(i::text, 4, '0'), 2, '35', '355030', '355030002', '2002'"
+                " from generate_series(1, 1500) i");
+    }
+
+    void openStreets() {
+        f->DBEdtCodMunicipioResidencia->setText("355030");
+        f->CampoConsulta = "DBEdtNomeLogradouro";
+        f->CodigoUF = "35";
+        f->CodigoMunicipio = "355030";
+        f->NomeLogradouro = "RUA LONGA%";
+        f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
+        ASSERT_TRUE(mainGridOpen());
+    }
+
+    ui::Grid& grid() { return f->FramSelecionaPrincipal->DBGrdSeleciona; }
+};
+
+TEST_F(LongStreetList, TheGridShowsTheFirstRowsAndFetchesTheRestAsItMoves) {
+    openStreets();
+    EXPECT_LT(grid().rowCount(), 1500);
+    EXPECT_TRUE(grid().canFetchMore());
+    EXPECT_EQ(grid().cellText(0, 1), "RUA LONGA 0001");
+
+    const auto moved = statementsOf([&] { ASSERT_TRUE(grid().selectRow(1234)); });
+    EXPECT_FALSE(moved.isEmpty());
+    EXPECT_EQ(grid().cellText(1234, 1), "RUA LONGA 1235");
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(f->DBEdtNomeLogradouro->text(), "RUA LONGA 1235");
+    EXPECT_EQ(f->DBEdtCodLogradouro->text(), "501235");
+    EXPECT_EQ(dm->ClntDtStNotificacao.text("co_logradouro_residencia"), "501235");
+    EXPECT_EQ(f->focused(), f->EdtNumeroResidencia);
+    expectFormReleased();
+}
+
+TEST_F(LongStreetList, TheEndOfTheListIsItsLastRowForADoubleClickOrEsc) {
+    openStreets();
+    grid().fetchAll();
+    EXPECT_EQ(grid().rowCount(), 1500);
+    EXPECT_FALSE(grid().canFetchMore());
+    ASSERT_TRUE(grid().selectRow(1499));
+    f->dblClick(grid());
+    EXPECT_EQ(f->DBEdtNomeLogradouro->text(), "RUA LONGA 1500");
+    EXPECT_EQ(f->DBEdtCodLogradouro->text(), "501500");
+    expectFormReleased();
+
+    openStreets();
+    ASSERT_TRUE(grid().selectRow(900));
+    f->pressKey(ui::keys::Esc);
+    EXPECT_EQ(f->DBEdtNomeLogradouro->text(), "");
+    EXPECT_EQ(f->DBEdtCodLogradouro->text(), "");
+    EXPECT_EQ(f->focused(), f->DBEdtNomeLogradouro);
+    EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
+}
+
+// The field's exit rule, run as the focus moves into the grid that Enter opened, finds the rows
+// it would ask for on screen already.
+TEST_F(MainGrid, EnterThatOpensTheGridSendsItsLookupOnce) {
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("HOSPITAL REGIONAL%");
+    const auto statements = statementsOf([&] { f->pressKey(ui::keys::Enter); });
+    ASSERT_TRUE(mainGridOpen());
+    qsizetype unitLookups = 0;
+    for (const auto& statement : statements) {
+        unitLookups += statement.sql.contains(QLatin1String("tb_estabelecimento_saude"));
+    }
+    EXPECT_EQ(unitLookups, 1);
+    EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), 4);
+
+    // Another search from the same field runs its own query.
+    f->pressKey(ui::keys::Esc);
+    f->typeText("HOSPITAL DE%");
+    const auto again = statementsOf([&] { f->pressKey(ui::keys::Enter); });
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].params.contains(QString("HOSPITAL DE%")));
+}
+
 TEST_F(MainGrid, AGeographicFieldPickStoresTheCode) {
     f->DBEdtUFResidencia->setText("53");
     f->EdtNomeMunicipioResidencia->setText("BRASILIA");

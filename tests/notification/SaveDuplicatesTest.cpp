@@ -28,6 +28,12 @@ protected:
                          numero + "'");
     }
 
+    // The row's version: it changes whenever the row is written, even to the same values.
+    QString version(const QString& numero) const {
+        return db.scalar("select xmin::text from dbkorva.tb_notificacao where nu_notificacao = '" +
+                         numero + "'");
+    }
+
     void storeNegative(const QString& numero, const QString& semana) {
         db.exec("insert into dbkorva.tb_notificacao_negativa (co_municipio_notificacao,"
                 " co_unidade_notificacao, nu_notificacao, dt_notificacao, ds_semana_notificacao)"
@@ -56,11 +62,16 @@ TEST_F(SaveSideEffects, PossibleDuplicatesLoseTheirMarkExceptThoseNotCounted) {
     storeOther("0000004", "A92.0", "1980-06-15", "M", "'1'");
     storeOther("0000005", "A90", "1981-01-01", "M", "'1'");
     storeOther("0000006", "A90", "1980-06-15", "F", "'1'");
+    const QString notCounted = version("0000002");
+    const QString unmarked = version("0000003");
     TFrmModelo& f = newNotification();
 
     f.click(*f.BtBtnSalvar);
 
     EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, saved}));
+    // Rows that keep their mark, or have none, are not written at all.
+    EXPECT_EQ(version("0000002"), notCounted);
+    EXPECT_EQ(version("0000003"), unmarked);
     const std::pair<const char*, const char*> marks[] = {
         {"0000001", "NULL"},
         {"0000002", "2"},
@@ -75,6 +86,29 @@ TEST_F(SaveSideEffects, PossibleDuplicatesLoseTheirMarkExceptThoseNotCounted) {
         EXPECT_EQ(duplicidade(numero), mark);
     }
     EXPECT_FALSE(dm->ClntDtStSeleciona.isActive());
+}
+
+TEST_F(SaveSideEffects, ACommonNameCostsOneStatementHoweverManyDuplicatesItHas) {
+    for (int i = 1; i <= 40; ++i) {
+        storeOther(QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0')), "A90", "1980-06-15", "M",
+                   i % 3 == 0 ? "'2'" : (i % 3 == 1 ? "'1'" : "null"));
+    }
+    TFrmModelo& f = newNotification();
+    data::Connection& connection = dm->connection();
+    connection.startRecording();
+    f.click(*f.BtBtnSalvar);
+    connection.stopRecording();
+
+    EXPECT_EQ(shownTexts(), QStringList({possibleDuplicate, saved}));
+    qsizetype duplicateStatements = 0;
+    for (const auto& statement : connection.recorded()) {
+        duplicateStatements += statement.sql.contains(QLatin1String("ds_chave_fonetica ="));
+    }
+    EXPECT_EQ(duplicateStatements, 1);
+    EXPECT_EQ(db.scalar("select string_agg(coalesce(tp_duplicidade, 'NULL'), ',' order by"
+                        " tp_duplicidade) from (select distinct tp_duplicidade from"
+                        " dbkorva.tb_notificacao where nu_notificacao <> '0001234') d"),
+              "2,NULL");
 }
 
 TEST_F(SaveSideEffects, WithoutABirthDateEveryBirthDateMatches) {

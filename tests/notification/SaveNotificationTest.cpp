@@ -250,14 +250,19 @@ TEST_F(SaveTest, TheSaveRunsOnlyItsOwnStatementsWithEveryValueBound) {
                                  "and co_municipio_notificacao = $4");
     EXPECT_EQ(statements[1].params, QList<data::Value>({"A90", "0001234", "10/03/2009", "530010"}));
     statements.remove(0, 2);
-    EXPECT_EQ(statements[0].sql, "select * from dbkorva.tb_notificacao\n"
-                                 "where ds_chave_fonetica = $1\n"
-                                 "and dt_nascimento = $2\n"
-                                 "and tp_sexo = $3\n"
-                                 "and co_cid = $4\n"
-                                 "and (nu_notificacao <> $5\n"
-                                 "or dt_notificacao <> $6\n"
-                                 "or co_municipio_notificacao <> $7)");
+    const QString mesmoPaciente = "where ds_chave_fonetica = $1\n"
+                                  "and dt_nascimento = $2\n"
+                                  "and tp_sexo = $3\n"
+                                  "and co_cid = $4\n"
+                                  "and (nu_notificacao <> $5\n"
+                                  "or dt_notificacao <> $6\n"
+                                  "or co_municipio_notificacao <> $7)";
+    EXPECT_EQ(statements[0].sql,
+              "with desmarcadas as (update dbkorva.tb_notificacao set tp_duplicidade = null\n" +
+                  mesmoPaciente +
+                  "\nand tp_duplicidade <> '2'\nreturning 1)\n"
+                  "select exists (select 1 from dbkorva.tb_notificacao\n" +
+                  mesmoPaciente + "\n)");
     EXPECT_EQ(statements[0].params,
               QList<data::Value>({QString::fromUtf8("ANAÑU"), "15/06/1980", "M", "A90", "0001234",
                                   "10/03/2009", "530010"}));
@@ -285,16 +290,16 @@ TEST_F(SaveTest, WithoutABirthDateTheDuplicateSearchHasNoBirthDateLine) {
     const auto statements = saveStatements(connection);
     const auto duplicates =
         std::find_if(statements.begin(), statements.end(), [](const auto& statement) {
-            return statement.sql.startsWith("select * from dbkorva.tb_notificacao\n");
+            return statement.sql.startsWith("with desmarcadas as (update dbkorva.tb_notificacao");
         });
     ASSERT_NE(duplicates, statements.end());
-    EXPECT_EQ(duplicates->sql, "select * from dbkorva.tb_notificacao\n"
-                               "where ds_chave_fonetica = $1\n"
-                               "and tp_sexo = $2\n"
-                               "and co_cid = $3\n"
-                               "and (nu_notificacao <> $4\n"
-                               "or dt_notificacao <> $5\n"
-                               "or co_municipio_notificacao <> $6)");
+    EXPECT_TRUE(duplicates->sql.contains("where ds_chave_fonetica = $1\n"
+                                         "and tp_sexo = $2\n"
+                                         "and co_cid = $3\n"
+                                         "and (nu_notificacao <> $4\n"
+                                         "or dt_notificacao <> $5\n"
+                                         "or co_municipio_notificacao <> $6)"));
+    EXPECT_FALSE(duplicates->sql.contains("dt_nascimento"));
 }
 
 TEST_F(SaveTest, NothingIsSavedWhileASelectionGridIsOpen) {
