@@ -2,7 +2,7 @@
 // and its statements, as the connection recorded them, sent again through raw libpq. Prints per
 // action: program ms, raw ms, their ratio, the program's own time and the statements sent.
 #include "Replay.h"
-#include "app/NotificationWindow.h"
+#include "common/LaunchContext.h"
 #include "common/MessageBoxes.h"
 #include "data/ConnectionModule.h"
 #include "data/QueryModule.h"
@@ -67,8 +67,11 @@ std::unique_ptr<Program> startProgram(const QString& folder, const QString& prof
         return nullptr;
     }
     program->dm = std::make_unique<data::TDMConsulta>(program->connection(), program->boxes);
-    program->window =
-        app::notificationWindow(*program->conexao, *program->dm, program->boxes, {newA90});
+    // The notification form on its own: the actions measured are those of the notification page.
+    auto window = std::make_unique<TFrmModelo>(*program->dm, program->boxes,
+                                               common::launchContext(), QStringList{newA90});
+    window->show();
+    program->window = std::move(window);
     program->connection().stopRecording();
     return program;
 }

@@ -380,7 +380,7 @@ void RecordBuffer::copyRows(const QList<Slot>& rows, const QList<std::shared_ptr
     };
     rowsCopy.clear();
     for (const Slot& slot : rows) {
-        rowsCopy.append({slot.source, slot.row ? copyOf(slot.row) : nullptr});
+        rowsCopy.append({slot.page, slot.source, slot.row ? copyOf(slot.row) : nullptr});
     }
     logCopy.clear();
     for (const auto& row : log) {
