@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FindByName.h"
+
 // The fixed places of the investigation page's controls, in pixels, inside its scroll box: the
 // fields sit on the boxes of the page's background picture, which the picture tool draws from
 // this same table. Plain data without Qt, so that the tool can share it.
@@ -65,18 +67,7 @@ inline constexpr int investigationPictureHeight = 459;
 
 // The place of a field of the table; nullptr when it has none.
 constexpr const InvestigationPlace* findInvestigationPlace(const char* name) {
-    for (const InvestigationPlace& place : investigationFields) {
-        const char* a = place.name;
-        const char* b = name;
-        while (*a != '\0' && *a == *b) {
-            ++a;
-            ++b;
-        }
-        if (*a == *b) {
-            return &place;
-        }
-    }
-    return nullptr;
+    return common::findByName(investigationFields, name);
 }
 
 } // namespace conclusion

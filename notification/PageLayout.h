@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FindByName.h"
+
 // The fixed places of the notification page's controls, in pixels: the fields sit on the boxes
 // of the background picture, which the picture tool draws from this same table. Plain data
 // without Qt, so that the tool can share it.
@@ -74,18 +76,7 @@ inline constexpr int fieldHeight = 18;
 
 // The place of a control of the table; nullptr when it has none.
 constexpr const FieldPlace* findPlace(const char* name) {
-    for (const FieldPlace& place : pageLayout) {
-        const char* a = place.name;
-        const char* b = name;
-        while (*a != '\0' && *a == *b) {
-            ++a;
-            ++b;
-        }
-        if (*a == *b) {
-            return &place;
-        }
-    }
-    return nullptr;
+    return common::findByName(pageLayout, name);
 }
 
 } // namespace notification
