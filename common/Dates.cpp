@@ -21,22 +21,22 @@ QString formatDate(const QDate& date) {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool ComparaDatas(const QString& a, const QString& b, int relation) {
+bool ComparaDatas(const QString& a, const QString& b, DateRelation relation) {
     const QDate first = parseDate(a);
     const QDate second = parseDate(b);
     if (!first.isValid() || !second.isValid()) {
         return false;
     }
     switch (relation) {
-    case 1:
+    case DateRelation::Later:
         return first > second;
-    case 2:
+    case DateRelation::Earlier:
         return first < second;
-    case 3:
+    case DateRelation::LaterOrEqual:
         return first >= second;
-    case 4:
+    case DateRelation::EarlierOrEqual:
         return first <= second;
-    case 5:
+    case DateRelation::Different:
         return first != second;
     default:
         return false;

@@ -12,9 +12,17 @@ QDate parseDate(const QString& text);
 // "dd/mm/yyyy"; the empty text for an invalid date.
 QString formatDate(const QDate& date);
 
-// Relation codes: 1 a later than b, 2 earlier, 3 later or equal, 4 earlier or equal, 5 different.
-// False for any other code and when either text is empty or not a date.
-bool ComparaDatas(const QString& a, const QString& b, int relation);
+// How date a stands to date b, by its relation code 1 to 5.
+enum class DateRelation {
+    Later = 1,
+    Earlier = 2,
+    LaterOrEqual = 3,
+    EarlierOrEqual = 4,
+    Different = 5,
+};
+
+// False for a code outside DateRelation and when either text is empty or not a date.
+bool ComparaDatas(const QString& a, const QString& b, DateRelation relation);
 
 // The Sunday on which epidemiological week 1 starts, given 1 January: the Sunday on or before a
 // Sunday to Wednesday, the following Sunday after a Thursday to Saturday.

@@ -8,9 +8,6 @@ namespace conclusion {
 
 namespace {
 
-constexpr int later = 1;
-constexpr int laterOrEqual = 3;
-
 QString afterToday(const QString& date) {
     return QStringLiteral("A Data (") + date +
            QStringLiteral(") não pode ser posterior à data de hoje ( ") +
@@ -18,10 +15,43 @@ QString afterToday(const QString& date) {
 }
 
 bool isAfterToday(const QString& date) {
-    return common::ComparaDatas(date, common::formatDate(common::Clock::today()), later);
+    return common::ComparaDatas(date, common::formatDate(common::Clock::today()),
+                                common::DateRelation::Later);
 }
 
 } // namespace
+
+// Investigation not before notification, closing not before investigation, death not before the
+// first symptoms. An empty closing or death date passes; an empty investigation date does not.
+bool TFrmConclusao::refuseDateOutOfOrder(ui::Edit& field) {
+    const auto refuse = [&](const QString& earlier, const QString& warning) {
+        if (common::ComparaDatas(field.text(), earlier, common::DateRelation::LaterOrEqual)) {
+            return false;
+        }
+        boxes_.MsgAtencao(warning + earlier + QStringLiteral(")."));
+        setFocus(field);
+        return true;
+    };
+    if (&field == DBdtDataInvestigacao) {
+        return refuse(DBEdtDataNotificacao->text(),
+                      QStringLiteral("Data de Investigação deve ser maior ou igual à Data de "
+                                     "Notificação("));
+    }
+    if (field.text().isEmpty()) {
+        return false;
+    }
+    if (&field == DBdtDataEncerramento) {
+        return refuse(DBdtDataInvestigacao->text(),
+                      QStringLiteral("Data de Encerramento deve ser maior ou igual à Data de "
+                                     "Investigação ("));
+    }
+    if (&field == DBdtDataObito) {
+        return refuse(DBEdtDataSintomas->text(),
+                      QStringLiteral("Data de Óbito deve ser maior ou igual à Data dos "
+                                     "Primeiros Sintomas ("));
+    }
+    return false;
+}
 
 // A date after today leaves the record at once; a date out of order stays to be corrected.
 void TFrmConclusao::DBdtDataInvestigacaoExit(ui::Control* Sender) {
@@ -39,50 +69,24 @@ void TFrmConclusao::DBdtDataInvestigacaoExit(ui::Control* Sender) {
     if (Sender == DBdtDataInvestigacao) {
         if (DBEdtNumeroNotificacao->text().isEmpty() ||
             !ui::CampoObrigatorio(*DBdtDataInvestigacao, QStringLiteral("Data de Investigação"),
-                                  boxes_)) {
-            return;
-        }
-        const QString notificacao = DBEdtDataNotificacao->text();
-        if (!common::ComparaDatas(DBdtDataInvestigacao->text(), notificacao, laterOrEqual)) {
-            boxes_.MsgAtencao(
-                QStringLiteral(
-                    "Data de Investigação deve ser maior ou igual à Data de Notificação(") +
-                notificacao + QStringLiteral(")."));
-            setFocus(*DBdtDataInvestigacao);
+                                  boxes_) ||
+            refuseDateOutOfOrder(*DBdtDataInvestigacao)) {
             return;
         }
         refuseFuture(*DBdtDataInvestigacao);
     } else if (Sender == DBdtDataEncerramento) {
-        const QString encerramento = DBdtDataEncerramento->text();
-        const QString investigacao = DBdtDataInvestigacao->text();
-        if (!encerramento.isEmpty() &&
-            !common::ComparaDatas(encerramento, investigacao, laterOrEqual)) {
-            boxes_.MsgAtencao(
-                QStringLiteral("Data de Encerramento deve ser maior ou igual à Data de "
-                               "Investigação (") +
-                investigacao + QStringLiteral(")."));
-            setFocus(*DBdtDataEncerramento);
+        if (refuseDateOutOfOrder(*DBdtDataEncerramento) || refuseFuture(*DBdtDataEncerramento)) {
             return;
         }
-        if (refuseFuture(*DBdtDataEncerramento)) {
-            return;
-        }
-        if (encerramento.isEmpty() && !DBdtClassificacaoFinal->text().isEmpty()) {
+        if (DBdtDataEncerramento->text().isEmpty() && !DBdtClassificacaoFinal->text().isEmpty()) {
             boxes_.MsgInformacao(
                 QStringLiteral("O campo data de encerramento é de preenchimento obrigatório!"));
             setFocus(*DBdtDataEncerramento);
         }
     } else if (Sender == DBdtDataObito) {
-        const QString obito = DBdtDataObito->text();
-        const QString sintomas = DBEdtDataSintomas->text();
-        if (!obito.isEmpty() && !common::ComparaDatas(obito, sintomas, laterOrEqual)) {
-            boxes_.MsgAtencao(QStringLiteral("Data de Óbito deve ser maior ou igual à Data dos "
-                                             "Primeiros Sintomas (") +
-                              sintomas + QStringLiteral(")."));
-            setFocus(*DBdtDataObito);
-            return;
+        if (!refuseDateOutOfOrder(*DBdtDataObito)) {
+            refuseFuture(*DBdtDataObito);
         }
-        refuseFuture(*DBdtDataObito);
     }
 }
 

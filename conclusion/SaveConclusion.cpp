@@ -1,4 +1,3 @@
-#include "common/Dates.h"
 #include "common/MessageBoxes.h"
 #include "conclusion/TFrmConclusao.h"
 #include "data/QueryModule.h"
@@ -98,11 +97,6 @@ void TFrmConclusao::startNextNotification() {
 
 bool TFrmConclusao::Valida_Conclusao() {
     PageControl1->setActivePage(*TabSheet2);
-    const auto refuse = [this](const QString& warning, ui::Control& field) {
-        boxes_.MsgAtencao(warning);
-        setFocus(field);
-        return false;
-    };
     const auto refuseOnPage = [this](const QString& warning, ui::Control& field) {
         warnOnInvestigationPage(warning, field);
         return false;
@@ -112,23 +106,10 @@ bool TFrmConclusao::Valida_Conclusao() {
                               boxes_)) {
         return false;
     }
-    const QString investigacao = DBdtDataInvestigacao->text();
-    if (!common::ComparaDatas(investigacao, DBEdtDataNotificacao->text(), 3)) {
-        return refuse("Data de Investigação deve ser maior ou igual à Data de Notificação(" +
-                          DBEdtDataNotificacao->text() + ").",
-                      *DBdtDataInvestigacao);
-    }
-    if (!DBdtDataEncerramento->text().isEmpty() &&
-        !common::ComparaDatas(DBdtDataEncerramento->text(), investigacao, 3)) {
-        return refuse("Data de Encerramento deve ser maior ou igual à Data de Investigação (" +
-                          investigacao + ").",
-                      *DBdtDataEncerramento);
-    }
-    if (!DBdtDataObito->text().isEmpty() &&
-        !common::ComparaDatas(DBdtDataObito->text(), DBEdtDataSintomas->text(), 3)) {
-        return refuse("Data de Óbito deve ser maior ou igual à Data dos Primeiros Sintomas (" +
-                          DBEdtDataSintomas->text() + ").",
-                      *DBdtDataObito);
+    for (ui::Edit* date : {DBdtDataInvestigacao, DBdtDataEncerramento, DBdtDataObito}) {
+        if (refuseDateOutOfOrder(*date)) {
+            return false;
+        }
     }
 
     const bool confirmado = DBdtClassificacaoFinal->text() == QLatin1String("1");

@@ -184,6 +184,9 @@ private:
     std::optional<InfectionLevel> infectionOrigin() const;
     void pickedCountry(const QString& code);
     void warnOnInvestigationPage(const QString& message, ui::Control& field);
+    // A date of the page (investigation, closing, death) that comes before the date it follows:
+    // the warning is shown, the field focused, and true returned.
+    bool refuseDateOutOfOrder(ui::Edit& field);
     // Neither moves while a stored record is being shown.
     void showInvestigationPage();
     void focusPlace(ui::Control& field);

@@ -33,13 +33,6 @@ private:
     Fault fault_;
 };
 
-// A record buffer used in a way its rows or columns do not allow: a fault of the program, which
-// the user is not told of, not one of the database.
-class BufferError : public DatabaseError {
-public:
-    using DatabaseError::DatabaseError;
-};
-
 class Transaction;
 
 struct ConnectionParams {

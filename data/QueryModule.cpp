@@ -64,8 +64,8 @@ QString TDMConsulta::failureLine() const {
     return QStringLiteral("Erro na ") + OperacaoAtual + QStringLiteral(" da Notificação");
 }
 
-void TDMConsulta::reportFailure(const std::exception& error) {
-    boxes_.MsgErro(failureText(failureLine(), error));
+QString TDMConsulta::actionFailure(const std::exception& error) const {
+    return failureText(failureLine(), error);
 }
 
 void TDMConsulta::closeAll() {

@@ -31,9 +31,9 @@ public:
     // Closes every buffer, dropping unapplied changes (the window is closing).
     void closeAll();
 
-    // The notification provider's failure box for an action that did not complete, with the
-    // reason on its second line: "Erro na " + OperacaoAtual + " da Notificação".
-    void reportFailure(const std::exception& error);
+    // The text of the failure box of an action that did not complete, for the form to show:
+    // "Erro na " + OperacaoAtual + " da Notificação", and the reason on a second line.
+    QString actionFailure(const std::exception& error) const;
 
     // "Gravação" or "Exclusão": the word the notification's apply messages start with.
     QString OperacaoAtual;

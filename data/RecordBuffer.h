@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace data {
@@ -17,6 +18,13 @@ namespace data {
 class Connection;
 class Result;
 class Transaction;
+
+// A record buffer used in a way its rows or columns do not allow: a fault of the program, not of
+// the database, so no DatabaseError. The user is not told of it.
+class BufferError : public std::logic_error {
+public:
+    explicit BufferError(const QString& message) : std::logic_error(message.toStdString()) {}
+};
 
 // An in-memory copy of the rows of one query, with a current row, an edit state and a change
 // log that apply() writes back to the table the query reads, each change as one INSERT, UPDATE or
@@ -71,7 +79,7 @@ public:
     int rowCount() const;
     bool isEmpty() const { return rowCount() == 0; }
     int currentRow() const { return current_; } // -1 on an empty or closed buffer
-    void setCurrentRow(int row); // fetches up to the row; throws DatabaseError when out of range
+    void setCurrentRow(int row); // fetches up to the row; throws BufferError when out of range
     void first();
     void next();
     bool atEnd() const; // true past the last row (and on an empty buffer)
@@ -79,7 +87,7 @@ public:
     QStringList columnNames() const;
     int columnIndex(const QString& column) const; // -1 when the query does not return it
 
-    // Field access on the current row. An unknown column throws data::DatabaseError.
+    // Field access on the current row. An unknown column throws BufferError.
     QString text(const QString& column) const; // NULL reads as ""
     QString text(int position) const;
     Value value(const QString& column) const;

@@ -56,7 +56,8 @@ void checkTypingMask(const QString& typed, const QDate& date) {
 void checkComparison(const QString& a, const QString& b) {
     bool results[5];
     for (int relation = 1; relation <= 5; ++relation) {
-        results[relation - 1] = common::ComparaDatas(a, b, relation);
+        results[relation - 1] =
+            common::ComparaDatas(a, b, static_cast<common::DateRelation>(relation));
     }
     if (!common::parseDate(a).isValid() || !common::parseDate(b).isValid()) {
         for (const bool result : results) {
@@ -67,7 +68,7 @@ void checkComparison(const QString& a, const QString& b) {
     FUZZ_CHECK(results[0] != results[3]);
     FUZZ_CHECK(results[1] != results[2]);
     FUZZ_CHECK(results[4] == (results[0] || results[1]));
-    FUZZ_CHECK(common::ComparaDatas(b, a, 1) == results[1]);
+    FUZZ_CHECK(common::ComparaDatas(b, a, common::DateRelation::Later) == results[1]);
 }
 
 void checkWeek(const QDate& date) {

@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <cstdio>
 
 namespace gui {
 
@@ -23,13 +22,7 @@ void FormView::toForm(const std::function<void()>& call) {
     }
     {
         const Nesting calling(inForm_);
-        try {
-            call();
-        } catch (const std::exception& error) {
-            // The error policy: print for the developer, show the user nothing.
-            std::fprintf(stderr, "error in %s: %s\n", qPrintable(form_->name()), error.what());
-            std::fflush(stderr);
-        }
+        form_->runInput(call);
     }
     syncFocus();
 }

@@ -12,7 +12,6 @@ namespace notification {
 
 namespace {
 
-constexpr int later = 1;
 constexpr int dateLength = 10;
 constexpr int ageDigits = 3;
 // Seven years: below it schooling does not apply.
@@ -77,9 +76,9 @@ QString TFrmModelo::birthDateFault() const {
     const QString notificacao = DBEdtDataNotificacao->text();
     const QString sintomas = DBEdtDataSintomas->text();
     QString depois;
-    if (common::ComparaDatas(nascimento, notificacao, later)) {
+    if (common::ComparaDatas(nascimento, notificacao, common::DateRelation::Later)) {
         depois = QStringLiteral(") não pode ser posterior à Data de Notificação ( ") + notificacao;
-    } else if (common::ComparaDatas(nascimento, sintomas, later)) {
+    } else if (common::ComparaDatas(nascimento, sintomas, common::DateRelation::Later)) {
         if (launch_.CodigoAgravo == QLatin1String("Y96") ||
             launch_.CodigoAgravo == QLatin1String("Z20.9")) {
             depois = QStringLiteral(") não pode ser posterior à Data do Acidente ( ");

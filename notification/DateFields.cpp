@@ -10,7 +10,6 @@ namespace notification {
 
 namespace {
 
-constexpr int later = 1;
 constexpr int dateLength = 10;
 
 bool isAccident(const QString& cid) {
@@ -108,7 +107,7 @@ void TFrmModelo::DBEdtDataNotificacaoExit() {
     ui::ValidaData(*DBEdtDataNotificacao, boxes_);
     const QString hoje = common::formatDate(common::Clock::today());
     const QString digitada = DBEdtDataNotificacao->text();
-    if (common::ComparaDatas(digitada, hoje, later)) {
+    if (common::ComparaDatas(digitada, hoje, common::DateRelation::Later)) {
         boxes_.MsgAtencao(afterToday(QStringLiteral("A Data de Notificação ("), digitada, hoje));
         DBEdtDataNotificacao->setText(QString());
         refocusOnNotificationPage(*DBEdtDataNotificacao);
@@ -149,11 +148,11 @@ void TFrmModelo::DBEdtDataSintomasExit() {
     const QString hoje = common::formatDate(common::Clock::today());
     const QString digitada = DBEdtDataSintomas->text();
     const QString notificacao = DBEdtDataNotificacao->text();
-    if (common::ComparaDatas(digitada, hoje, later)) {
+    if (common::ComparaDatas(digitada, hoje, common::DateRelation::Later)) {
         boxes_.MsgAtencao(afterToday(firstDateName(cid), digitada, hoje));
         DBEdtDataSintomas->setText(QString());
         refocusOnNotificationPage(*DBEdtDataSintomas);
-    } else if (common::ComparaDatas(digitada, notificacao, later)) {
+    } else if (common::ComparaDatas(digitada, notificacao, common::DateRelation::Later)) {
         boxes_.MsgAtencao(firstDateName(cid) + digitada +
                           QStringLiteral(") não pode ser posterior à data de Notificação ( ") +
                           notificacao + QStringLiteral(")."));

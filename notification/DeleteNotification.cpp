@@ -33,7 +33,7 @@ void TFrmModelo::BtBtnExcluirClick() {
         deleteNotification();
         transacao.commit();
     } catch (const std::exception& error) {
-        dm_.reportFailure(error);
+        boxes_.MsgErro(dm_.actionFailure(error));
         return;
     }
     Saindo = true;

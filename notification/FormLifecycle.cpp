@@ -75,15 +75,11 @@ void TFrmModelo::FormCreate() {
     ChaveEmSurto = false;
 }
 
-// A lookup or a load that could not reach the database says so; other faults keep to the
-// program's policy of telling the user nothing.
-void TFrmModelo::handlerFailed(const QString& handler, const std::exception& error) {
-    ui::Form::handlerFailed(handler, error);
-    if (dynamic_cast<const data::DatabaseError*>(&error) != nullptr &&
-        dynamic_cast<const data::BufferError*>(&error) == nullptr) {
-        boxes_.MsgErro(QStringLiteral("Não foi possível consultar o banco de dados.\n") +
-                       data::userReason(error));
-    }
+// A lookup or a load that could not reach the database says so; a fault of the program keeps to
+// the policy of telling the user nothing.
+void TFrmModelo::databaseFailed(const data::DatabaseError& error) {
+    boxes_.MsgErro(QStringLiteral("Não foi possível consultar o banco de dados.\n") +
+                   data::userReason(error));
 }
 
 void TFrmModelo::show() {

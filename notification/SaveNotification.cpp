@@ -67,7 +67,7 @@ void TFrmModelo::BtBtnSalvarClick() {
         transacao.commit();
     } catch (const std::exception& error) {
         GravacaoRecusada = true;
-        dm_.reportFailure(error);
+        boxes_.MsgErro(dm_.actionFailure(error));
     }
 }
 

@@ -412,7 +412,7 @@ protected:
     common::LaunchContext& launch_;
     const QStringList launchArguments_;
 
-    void handlerFailed(const QString& handler, const std::exception& error) override;
+    void databaseFailed(const data::DatabaseError& error) override;
 
     // A selection frame is visible: the buttons of the top row do nothing then.
     bool selectionGridVisible() const;

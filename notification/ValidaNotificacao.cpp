@@ -125,7 +125,8 @@ bool TFrmModelo::Valida_Notificacao() {
     if (empty(EdtNomePais)) {
         return refuse(QStringLiteral("O País é de preenchimento obrigatório!"), EdtNomePais);
     }
-    if (!common::ComparaDatas(DBEdtDataSintomas->text(), DBEdtDataNotificacao->text(), 4)) {
+    if (!common::ComparaDatas(DBEdtDataSintomas->text(), DBEdtDataNotificacao->text(),
+                              common::DateRelation::EarlierOrEqual)) {
         return refuse(QStringLiteral("A data dos primeiros sintomas deve ser menor ou igual a "
                                      "data da notificação!"),
                       DBEdtDataSintomas);

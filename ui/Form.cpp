@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "common/RecordingMessageBoxes.h"
+#include "data/Connection.h"
 #include "ui/Timer.h"
 
 #include <QScopedValueRollback>
@@ -128,15 +129,7 @@ void Form::dispatch(const QString& handler, const std::function<void()>& call) {
     };
     {
         const Depth nested(depth_);
-        try {
-            call();
-        } catch (const common::UnansweredConfirmation&) {
-            throw;
-        } catch (const std::exception& error) {
-            handlerFailed(handler, error);
-        } catch (...) {
-            report(handler, QStringLiteral("unknown error"));
-        }
+        runCaught(handler, call);
     }
     if (depth_ == 0 && terminateRequested_ && !terminated_) {
         terminated_ = true;
@@ -144,9 +137,26 @@ void Form::dispatch(const QString& handler, const std::function<void()>& call) {
     }
 }
 
-void Form::handlerFailed(const QString& handler, const std::exception& error) {
-    report(handler, QString::fromUtf8(error.what()));
+void Form::runInput(const std::function<void()>& call) {
+    runCaught(name_, call);
 }
+
+void Form::runCaught(const QString& handler, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const common::UnansweredConfirmation&) {
+        throw;
+    } catch (const data::DatabaseError& error) {
+        report(handler, QString::fromUtf8(error.what()));
+        databaseFailed(error);
+    } catch (const std::exception& error) {
+        report(handler, QString::fromUtf8(error.what()));
+    } catch (...) {
+        report(handler, QStringLiteral("unknown error"));
+    }
+}
+
+void Form::databaseFailed(const data::DatabaseError&) {}
 
 void Form::requestTerminate() {
     terminateRequested_ = true;

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace data {
+class DatabaseError;
+}
+
 namespace ui {
 
 class Timer;
@@ -154,17 +158,21 @@ public:
     void removeHighlighter();
     bool isHighlighterInstalled() const { return highlighter_; }
 
-    // The one place handlers are called. An exception that leaves the handler goes to
-    // handlerFailed (printed to standard error as "error in <handler>: <what>") and is
-    // discarded, except common::UnansweredConfirmation, which a scripted run must see. Handlers
-    // nested more than a fixed depth are refused the same way, so handlers that keep calling each
-    // other end.
+    // The one place handlers are called and their exceptions caught. Every exception is printed
+    // to standard error as "error in <handler>: <what>" and discarded; a data::DatabaseError
+    // then goes to databaseFailed. common::UnansweredConfirmation is let through, for a scripted
+    // run must see it. Handlers nested more than a fixed depth are refused the same way, so
+    // handlers that keep calling each other end.
     void dispatch(const QString& handler, const std::function<void()>& call);
+    // Runs what the view asks of the form (a key, a click, a grid fetching the rest of its rows)
+    // with its exceptions caught as a handler's, though it is no handler: the handlers it runs
+    // are the outermost ones, so an end requested by one takes effect as it returns.
+    void runInput(const std::function<void()>& call);
 
 protected:
-    // An exception left a handler: printed to standard error. A form whose users must hear of
-    // some failures (a database that cannot be reached) tells them here as well.
-    virtual void handlerFailed(const QString& handler, const std::exception& error);
+    // A database fault left a handler. A form whose users must hear of it (a lookup or a load
+    // that could not reach the database) shows its box here; the default tells them nothing.
+    virtual void databaseFailed(const data::DatabaseError& error);
 
 signals:
     void focusChanged(ui::Control* focused);
@@ -177,6 +185,9 @@ private:
     friend class Timer;
 
     enum class Move { Code, TabForward, TabBackward };
+
+    // The one catch of the handlers' exceptions, for dispatch and runInput.
+    void runCaught(const QString& handler, const std::function<void()>& call);
 
     void attach(Control& control);
     void detach(Control& control);

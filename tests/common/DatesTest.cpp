@@ -79,7 +79,8 @@ TEST(DatesTest, ComparaDatasRelations) {
     for (const auto& c : cases) {
         for (int code = 1; code <= 5; ++code) {
             SCOPED_TRACE(std::string(c.a) + " vs " + c.b + " code " + std::to_string(code));
-            EXPECT_EQ(common::ComparaDatas(QString::fromUtf8(c.a), QString::fromUtf8(c.b), code),
+            EXPECT_EQ(common::ComparaDatas(QString::fromUtf8(c.a), QString::fromUtf8(c.b),
+                                           static_cast<common::DateRelation>(code)),
                       c.expected[code - 1] == 'T');
         }
     }
@@ -88,8 +89,9 @@ TEST(DatesTest, ComparaDatasRelations) {
 TEST(DatesTest, ComparaDatasUnknownCodeIsFalse) {
     for (const int code : {0, 6, -1}) {
         SCOPED_TRACE(code);
-        EXPECT_FALSE(
-            common::ComparaDatas(QStringLiteral("02/02/2009"), QStringLiteral("01/02/2009"), code));
+        EXPECT_FALSE(common::ComparaDatas(QStringLiteral("02/02/2009"),
+                                          QStringLiteral("01/02/2009"),
+                                          static_cast<common::DateRelation>(code)));
     }
 }
 

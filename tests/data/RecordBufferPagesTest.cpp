@@ -83,7 +83,7 @@ TEST_F(RecordBufferPages, PagesKeepComingAfterOtherStatementsAndATransaction) {
     buffer.setCurrentRow(250);
     EXPECT_EQ(buffer.text("name"), "P0502");
     EXPECT_TRUE(buffer.canFetchMore());
-    EXPECT_THROW(buffer.setCurrentRow(500), data::DatabaseError);
+    EXPECT_THROW(buffer.setCurrentRow(500), data::BufferError);
     EXPECT_EQ(buffer.rowCount(), 500);
     EXPECT_FALSE(buffer.canFetchMore());
     EXPECT_EQ(buffer.textAt(499, 1), "P1000");

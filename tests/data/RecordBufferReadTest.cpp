@@ -5,6 +5,7 @@
 
 namespace {
 
+using data::BufferError;
 using data::DatabaseError;
 using data::RecordBuffer;
 
@@ -67,11 +68,11 @@ TEST_F(RecordBufferRead, ReadsFieldsByNameAndPosition) {
     EXPECT_FALSE(buffer.isNull("note"));
     EXPECT_EQ(buffer.value("note"), data::Value(""));
 
-    EXPECT_THROW(buffer.text("missing"), DatabaseError);
-    EXPECT_THROW(buffer.text(5), DatabaseError);
-    EXPECT_THROW(buffer.integer("name"), DatabaseError);
-    EXPECT_THROW(buffer.date("name"), DatabaseError);
-    EXPECT_THROW(buffer.setCurrentRow(3), DatabaseError);
+    EXPECT_THROW(buffer.text("missing"), BufferError);
+    EXPECT_THROW(buffer.text(5), BufferError);
+    EXPECT_THROW(buffer.integer("name"), BufferError);
+    EXPECT_THROW(buffer.date("name"), BufferError);
+    EXPECT_THROW(buffer.setCurrentRow(3), BufferError);
 }
 
 TEST_F(RecordBufferRead, EmptyResultOpensAnEmptyBufferWithItsColumns) {
@@ -87,8 +88,8 @@ TEST_F(RecordBufferRead, EmptyResultOpensAnEmptyBufferWithItsColumns) {
     EXPECT_EQ(buffer.columnNames(), QStringList({"id", "name"}));
     EXPECT_EQ(buffer.text("name"), "");
     EXPECT_TRUE(buffer.isNull("id"));
-    EXPECT_THROW(buffer.text("missing"), DatabaseError);
-    EXPECT_THROW(buffer.remove(), DatabaseError);
+    EXPECT_THROW(buffer.text("missing"), BufferError);
+    EXPECT_THROW(buffer.remove(), BufferError);
 }
 
 TEST_F(RecordBufferRead, CloseDropsRowsAndChanges) {
@@ -103,7 +104,7 @@ TEST_F(RecordBufferRead, CloseDropsRowsAndChanges) {
     EXPECT_FALSE(buffer.isActive());
     EXPECT_EQ(buffer.rowCount(), 0);
     EXPECT_EQ(buffer.changeCount(), 0);
-    EXPECT_THROW(buffer.setText("name", "x"), DatabaseError);
+    EXPECT_THROW(buffer.setText("name", "x"), BufferError);
     EXPECT_EQ(db.scalar("select name from t_item where id = 1"), "um");
 }
 

@@ -1,6 +1,8 @@
 #include "FormTestSupport.h"
 #include "ui/Colors.h"
 
+#include <functional>
+
 namespace {
 
 using namespace notificationtest;
@@ -124,6 +126,44 @@ TEST_F(NotificationShow, ADatabaseErrorEndsTheWindowStartWithItsReason) {
     EXPECT_EQ(f.lblNomeAgravo->text(), "");
     EXPECT_FALSE(dm->ClntDtStNotificacao.isActive());
     EXPECT_EQ(f.imgNotificacao->picture(), "");
+}
+
+// Only a database fault is the user's to hear of. A record buffer the program misuses is a fault
+// of the program: printed for the developer, never shown, like any other.
+TEST_F(NotificationShow, AHandlerShowsADatabaseFaultButNotAFaultOfTheProgram) {
+    TFrmModelo& f = launch({appendA90});
+    data::RecordBuffer& seleciona = dm->ClntDtStSeleciona;
+    const struct {
+        const char* what;
+        std::function<void()> handler;
+        QStringList shown;
+    } cases[] = {
+        {"a column the query does not return",
+         [&] { static_cast<void>(dm->ClntDtStNotificacao.text("no_such_column")); },
+         {}},
+        {"a row past the end", [&] { dm->ClntDtStNotificacao.setCurrentRow(5); }, {}},
+        {"a closed buffer",
+         [&] {
+             seleciona.close();
+             seleciona.remove();
+         },
+         {}},
+        {"another fault of the program", [&] { f.control("NoSuchControl"); }, {}},
+        {"a query the server refuses",
+         [&] {
+             seleciona.close();
+             seleciona.setSql({"select * from no_such_table"});
+             seleciona.open();
+         },
+         {"Erro: Não foi possível consultar o banco de dados.\n"
+          "relation \"no_such_table\" does not exist"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clearShown();
+        f.dispatch("Teste", c.handler);
+        EXPECT_EQ(shownTexts(), c.shown);
+    }
 }
 
 TEST_F(NotificationShow, AnEditLaunchLocksTheKeyAndTheUnitBeforeTheRecordIsLoaded) {
