@@ -1,6 +1,6 @@
 // Preparing the two printed layouts of a case from the conclusion window, and writing each as a
 // PDF. Needs a server with the schema and seed loaded (see run.sh); the connection comes from
-// PGHOST, PGPORT and PGDATABASE. The pictures are drawn into a temporary folder.
+// PGHOST, PGPORT and PGDATABASE.
 #include "common/LaunchContext.h"
 #include "common/RecordingMessageBoxes.h"
 #include "conclusion/TFrmConclusao.h"
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -48,13 +47,6 @@ struct Window {
         form->EdtNomeMae->setText(QStringLiteral("JOANA DAS DORES"));
         form->DBdtDataInvestigacao->setText(QStringLiteral("06/03/2009"));
         form->DBMemo1->setText(QStringLiteral("PACIENTE EM ACOMPANHAMENTO AMBULATORIAL"));
-        for (const auto& [name, width, height] :
-             {std::tuple{reports::NotificationPicture, 756, 585},
-              std::tuple{reports::ConclusionPicture, 753, 459}}) {
-            QImage picture(width, height, QImage::Format_RGB32);
-            picture.fill(Qt::white);
-            picture.save(QDir(folder.path()).filePath(QLatin1String(name)), "BMP");
-        }
     }
 
     QTemporaryDir folder;
@@ -72,7 +64,7 @@ Window& window() {
 
 reports::Document normal() {
     Window& w = window();
-    return reports::normalLayout(*w.form, *w.dm, w.launch, w.folder.path());
+    return reports::normalLayout(*w.form, *w.dm, w.launch);
 }
 
 reports::Document economic() {

@@ -1,4 +1,3 @@
-#include "common/PictureFiles.h"
 #include "conclusion/TFrmConclusao.h"
 #include "data/QueryModule.h"
 #include "reports/PrintCommands.h"
@@ -11,9 +10,7 @@ void TFrmConclusao::wirePrintMenu() {
 }
 
 void TFrmConclusao::Normal1Click() {
-    const QString pictures =
-        PastaImagensImpressao.isEmpty() ? common::defaultPictureFolder() : PastaImagensImpressao;
-    reports::printNormal(*this, dm_, launch_, boxes_, pictures);
+    reports::printNormal(*this, dm_, launch_);
 }
 
 void TFrmConclusao::Economico1Click() {

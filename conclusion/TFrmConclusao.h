@@ -110,12 +110,10 @@ public:
 
     // --- Print menu (PrintMenu.cpp) ------------------------------------------------------------
 
-    // The case through the preview in the normal layout (over the pictures of the paper forms,
-    // with the conclusion page when the case has one) or in the economic layout (one page).
+    // The case through the preview in the normal layout (on the paper forms, with the
+    // conclusion page when the case has one) or in the economic layout (one page).
     void Normal1Click();
     void Economico1Click();
-    // Where the normal layout's pictures are; empty: the imagens folder beside the program.
-    QString PastaImagensImpressao;
 
 private:
     void wirePrintMenu();

@@ -23,6 +23,14 @@ void paintPage(QPainter& painter, const Report& page);
 // Writes the document as a PDF file; false when the file cannot be written.
 bool writePdf(const Document& document, const QString& fileName);
 
+// Where a one-line item prints its caption in its band, on the painter's device: the text's
+// own width at its alignment, no wider than the box when the item is fitted.
+QRectF textArea(QPainter& painter, const TextItem& item);
+// Where a text of the form prints in its band.
+QRectF textArea(QPainter& painter, const FormText& text);
+// A box's frame in its band as printed, grown with its wrapped item.
+QRect formFrame(QPainter& painter, const Band& band, const FormBox& box);
+
 // One page as a picture, scale times the page's pixels, on white.
 QImage pageImage(const Report& page, double scale = 1.0);
 

@@ -7,10 +7,9 @@ namespace {
 // One printed line of the 11-pixel type.
 constexpr int LineHeight = 16;
 
-template <class Item>
-Item* findItem(QList<Band>& bands, const QString& name, QList<Item> Band::*items) {
+TextItem* findText(QList<Band>& bands, const QString& name) {
     for (Band& band : bands) {
-        for (Item& item : band.*items) {
+        for (TextItem& item : band.texts) {
             if (item.name == name) {
                 return &item;
             }
@@ -30,7 +29,7 @@ Band& Report::addBand(const QString& name, const QRect& geometry) {
 }
 
 TextItem& Report::text(const QString& name) {
-    if (TextItem* item = findItem(bands, name, &Band::texts)) {
+    if (TextItem* item = findText(bands, name)) {
         return *item;
     }
     throw MissingItem(name);
@@ -41,14 +40,7 @@ const TextItem& Report::text(const QString& name) const {
 }
 
 bool Report::hasText(const QString& name) const {
-    return findItem(const_cast<Report*>(this)->bands, name, &Band::texts) != nullptr;
-}
-
-PictureItem& Report::picture(const QString& name) {
-    if (PictureItem* item = findItem(bands, name, &Band::pictures)) {
-        return *item;
-    }
-    throw MissingItem(name);
+    return findText(const_cast<Report*>(this)->bands, name) != nullptr;
 }
 
 Band& Report::band(const QString& name) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -18,8 +17,9 @@ enum class Alignment { Left, Center, Justify };
 
 // A text printed in Arial, black, character height 11 pixels. A one-line item keeps its caption
 // on one line and is not clipped by its box: a text wider than its box runs past it rather than
-// losing characters. A wrapped item breaks its caption into lines of its width; when they need
-// more height than its box, its band grows and the bands below it move down.
+// losing characters, unless the item is fitted, when it is condensed to its box's width (a value
+// printed in a box of the paper form). A wrapped item breaks its caption into lines of its width;
+// when they need more height than its box, its band grows and the bands below it move down.
 struct TextItem {
     QString name;
     QString caption;
@@ -28,18 +28,32 @@ struct TextItem {
     bool framed = false; // a line on all four sides of the box
     bool bold = true;
     bool wrapped = false;
+    bool fitted = false;
 };
 
-// Scaled keeps the picture's proportions inside its box, from the box's top left corner;
-// Stretched fills the box.
-enum class PictureFit { Scaled, Stretched };
+// How the paper form prints a text of its own.
+enum class FormStyle {
+    Caption,     // the name of a box, small and plain
+    Legend,      // the codes a box accepts, under its caption
+    Title,       // the form's name, large and bold, centred
+    Heading,     // a section's name across the page, bold
+    SideHeading, // a section's name up the left side, bold
+};
 
-struct PictureItem {
-    QString name;
-    QImage picture;
-    QRect box; // relative to its band
-    PictureFit fit = PictureFit::Scaled;
-    QRect part = {}; // of the picture, in its pixels; empty: the whole picture
+struct FormText {
+    QString text;
+    QRect box; // relative to the band
+    FormStyle style = FormStyle::Caption;
+};
+
+// A box of the paper form, drawn in the form's colours under the printed values: its frame,
+// shaded for headings, and the texts the paper prints in it.
+struct FormBox {
+    QRect frame; // relative to its band
+    bool shaded = false;
+    QList<FormText> texts;
+    // A wrapped item whose growth the frame follows down; empty when the frame keeps its size.
+    QString growsWith = {};
 };
 
 struct Band {
@@ -47,7 +61,7 @@ struct Band {
     QRect geometry; // relative to the page
     bool lineOnTop = false;
     QList<TextItem> texts;
-    QList<PictureItem> pictures;
+    QList<FormBox> form; // drawn first, under the texts
 };
 
 // The page margins in millimetres; the bands carry their own page positions, so the margins
@@ -74,7 +88,6 @@ public:
     // Items of any band by name; throw MissingItem.
     TextItem& text(const QString& name);
     const TextItem& text(const QString& name) const;
-    PictureItem& picture(const QString& name);
     Band& band(const QString& name);
     const Band& band(const QString& name) const;
     bool hasText(const QString& name) const;

@@ -1,5 +1,7 @@
 #include "reports/TFrmPreviewConclusao.h"
 
+#include "reports/PrintedForm.h"
+
 namespace reports {
 
 namespace {
@@ -65,6 +67,13 @@ const Placed conclusionValueLabels[] = {
     {"RLLabel14", 82, 226, 59, L},   {"RLLabel15", 258, 226, 59, L},
 };
 
+// Every one-line item of a page's form prints inside its box.
+void fitToBoxes(Band& title) {
+    for (TextItem& item : title.texts) {
+        item.fitted = !item.framed && !item.wrapped;
+    }
+}
+
 } // namespace
 
 TFrmPreviewConclusao::TFrmPreviewConclusao(const QDateTime& issued)
@@ -72,6 +81,12 @@ TFrmPreviewConclusao::TFrmPreviewConclusao(const QDateTime& issued)
     createNotificationPage(issued);
     createConclusionPage(issued);
     FormCreate();
+    Band& notificationTitle = RLReport1.band(QStringLiteral("RLBand1"));
+    fitToBoxes(notificationTitle);
+    addNotificationForm(notificationTitle);
+    Band& conclusionTitle = RLReport2.band(QStringLiteral("RLBand1"));
+    fitToBoxes(conclusionTitle);
+    addConclusionForm(conclusionTitle);
 }
 
 void TFrmPreviewConclusao::FormCreate() {
@@ -81,8 +96,6 @@ void TFrmPreviewConclusao::FormCreate() {
 void TFrmPreviewConclusao::createNotificationPage(const QDateTime& issued) {
     RLReport1.margins = Margins{3, 0, 2, 0};
     Band& title = RLReport1.addBand(QStringLiteral("RLBand1"), QRect(20, 38, 748, 591));
-    title.pictures.append(PictureItem{QStringLiteral("RLImage1"), QImage(), QRect(3, 1, 751, 590),
-                                      PictureFit::Scaled});
     addText(title, QStringLiteral("LblSemanaEpidemiologica"),
             QStringLiteral("Semana Epidemiológica"), 532, 61, 192, C);
     addText(title, QStringLiteral("LblSemanaEpiNotificacaoNotificacao"),
@@ -103,8 +116,6 @@ void TFrmPreviewConclusao::createNotificationPage(const QDateTime& issued) {
 void TFrmPreviewConclusao::createConclusionPage(const QDateTime& issued) {
     RLReport2.margins = Margins{0, 5, 0, 5};
     Band& title = RLReport2.addBand(QStringLiteral("RLBand1"), QRect(20, 19, 748, 386));
-    title.pictures.append(PictureItem{QStringLiteral("RLImage2"), QImage(), QRect(1, 24, 751, 278),
-                                      PictureFit::Stretched});
     TextItem& heading = addText(title, QStringLiteral("RLLabel1"),
                                 QStringLiteral("Dados Complementares do Caso"), 1, 0, 746, C);
     heading.box.setHeight(23);

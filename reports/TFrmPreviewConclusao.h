@@ -6,9 +6,10 @@
 
 namespace reports {
 
-// The report form of the normal layout: the notification page (RLReport1) over the picture of
-// the paper notification form and the conclusion page (RLReport2) over the picture of the paper
-// conclusion form. Made for one print; its items are empty until the print command fills them.
+// The report form of the normal layout: the notification page (RLReport1) on the paper
+// notification form and the conclusion page (RLReport2) on the paper conclusion form, both forms
+// drawn around the printed values' places. Made for one print; its items are empty until the
+// print command fills them.
 class TFrmPreviewConclusao {
 public:
     // issued: the moment every footer prints. Runs FormCreate.

@@ -63,7 +63,6 @@ TEST(WindowPrint, TheMenuPrintsThroughThePreviewToAPdf) {
     ASSERT_FALSE(program.hasTerminated());
     auto* form = dynamic_cast<conclusion::TFrmConclusao*>(program.form());
     ASSERT_NE(form, nullptr);
-    form->PastaImagensImpressao = KORVA_PICTURE_DIR;
 
     gui::FormView view(*form, KORVA_PICTURE_DIR);
     gui::PrintPreview preview(boxes, &view);

@@ -70,10 +70,6 @@ TEST(NormalLayout, NotificationPagePlacesEveryLabel) {
     const reports::TFrmPreviewConclusao form(issued);
     const Report& page = form.RLReport1;
     EXPECT_EQ(page.bands.first().geometry, QRect(20, 38, 748, 591));
-    const auto& picture = page.bands.first().pictures.first();
-    EXPECT_EQ(picture.name, "RLImage1");
-    EXPECT_EQ(picture.box, QRect(3, 1, 751, 590));
-    EXPECT_EQ(picture.fit, reports::PictureFit::Scaled);
     expectFooter(page, QRect(20, 629, 748, 17));
     expectRows(page, {
                          {"RLLblNuNotificacao", 632, 25, 116, C},
@@ -142,10 +138,6 @@ TEST(NormalLayout, ConclusionPagePlacesEveryLabel) {
     const reports::TFrmPreviewConclusao form(issued);
     const Report& page = form.RLReport2;
     EXPECT_EQ(page.bands.first().geometry, QRect(20, 19, 748, 386));
-    const auto& picture = page.bands.first().pictures.first();
-    EXPECT_EQ(picture.name, "RLImage2");
-    EXPECT_EQ(picture.box, QRect(1, 24, 751, 278));
-    EXPECT_EQ(picture.fit, reports::PictureFit::Stretched);
     expectFooter(page, QRect(20, 405, 748, 16));
 
     const TextItem& heading = page.text("RLLabel1");
@@ -174,6 +166,36 @@ TEST(NormalLayout, ConclusionPagePlacesEveryLabel) {
     EXPECT_TRUE(memo.wrapped);
 }
 
+// The caption of the box of the paper form around an item; empty when no box holds it.
+QString captionAround(const Report& report, const QString& name) {
+    const reports::Band& title = report.bands.first();
+    for (const reports::FormBox& box : title.form) {
+        if (box.frame.contains(report.text(name).box) && !box.texts.isEmpty()) {
+            return box.texts.first().text;
+        }
+    }
+    return {};
+}
+
+// Each value of the place of infection prints in a box captioned as on the paper form, and
+// every value of the form prints inside its box.
+TEST(NormalLayout, TheFormCaptionsThePlaceOfInfection) {
+    const reports::TFrmPreviewConclusao form(issued);
+    for (const auto& [label, caption] :
+         {std::pair{"RLLabel6", "UF"}, std::pair{"RLLabel7", "País"},
+          std::pair{"RLLabel8", "Município"}, std::pair{"RLLabel9", "Código (IBGE)"},
+          std::pair{"RLLabel10", "Distrito"}, std::pair{"RLLabel11", "Bairro"}}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(captionAround(form.RLReport2, label), QString::fromUtf8(caption));
+    }
+    EXPECT_EQ(captionAround(form.RLReport1, "RLLblNomePaciente"), "Nome do Paciente");
+    EXPECT_TRUE(form.RLReport1.text("RLLblNomePaciente").fitted);
+    EXPECT_FALSE(form.RLReport2.text("RLMemo1").fitted);
+    EXPECT_FALSE(form.RLReport2.text("RLLabel1").fitted);
+    EXPECT_FALSE(
+        reports::TFrmPreviewConclusaoNEW(issued).RLReport1.text("RLLblNomePaciente").fitted);
+}
+
 TEST(NormalLayout, ChainsTheConclusionPageOnlyWhenAsked) {
     reports::TFrmPreviewConclusao form(issued);
     EXPECT_EQ(form.document().pages.size(), 1);
@@ -188,7 +210,7 @@ TEST(EconomicLayout, PlacesEveryCaptionAndLabel) {
     const reports::TFrmPreviewConclusaoNEW form(issued);
     const Report& page = form.RLReport1;
     EXPECT_EQ(page.bands.first().geometry, QRect(20, 38, 748, 400));
-    EXPECT_TRUE(page.bands.first().pictures.isEmpty());
+    EXPECT_TRUE(page.bands.first().form.isEmpty());
     expectFooter(page, QRect(20, 438, 748, 17));
     expectRows(page, {
                          {"RLLabel4", 129, 11, 388, C},

@@ -14,8 +14,7 @@ using conclusion::TFrmConclusao;
 using reports::Document;
 using reports::Report;
 
-// The conclusion window on a fresh database, printing into a kept document, with the two
-// pictures of the normal layout in a folder of its own.
+// The conclusion window on a fresh database, printing into a kept document.
 class PrintMenuTest : public notificationtest::FormTest {
 protected:
     void SetUp() override {
@@ -25,15 +24,7 @@ protected:
         }
         reporttest::application();
         common::Clock::setFixed(QDateTime(QDate(2009, 3, 10), QTime(10, 20, 30)));
-        ASSERT_TRUE(pictures.isValid());
-        savePicture(QStringLiteral("NOTIFICACAO.BMP"));
-        savePicture(QStringLiteral("NotifConclusao.bmp"));
-    }
-
-    void savePicture(const QString& name) {
-        QImage picture(60, 40, QImage::Format_RGB32);
-        picture.fill(Qt::lightGray);
-        ASSERT_TRUE(picture.save(QDir(pictures.path()).filePath(name), "BMP"));
+        ASSERT_TRUE(folder.isValid());
     }
 
     TFrmConclusao& launchConclusion(const QString& cid = QStringLiteral("A90")) {
@@ -41,7 +32,6 @@ protected:
         context = common::LaunchContext();
         auto window = std::make_unique<TFrmConclusao>(*dm, boxes, context,
                                                       QStringList{"X*APPEND+0-0#" + cid + "&&&@1"});
-        window->PastaImagensImpressao = pictures.path();
         window->show();
         f = window.get();
         form = std::move(window);
@@ -89,7 +79,7 @@ protected:
         return kept.document();
     }
 
-    QTemporaryDir pictures;
+    QTemporaryDir folder;
     reports::KeptDocument kept;
     reports::InstalledPreview installed{kept};
     TFrmConclusao* f = nullptr;
@@ -295,34 +285,6 @@ TEST_F(PrintMenuTest, TheFirstDateHeadingFollowsTheDisease) {
               "Primeiros Sintomas");
 }
 
-// A picture of the normal layout that cannot be loaded stops it with a message: nothing is
-// printed. The economic layout needs no picture.
-TEST_F(PrintMenuTest, AMissingPictureStopsTheNormalLayout) {
-    storeCase("dt_investigacao", "'2009-03-06'");
-    launchConclusion();
-    loadCase();
-    for (const char* missing : {"NOTIFICACAO.BMP", "NotifConclusao.bmp"}) {
-        SCOPED_TRACE(missing);
-        ASSERT_TRUE(QFile::rename(QDir(pictures.path()).filePath(missing),
-                                  QDir(pictures.path()).filePath("guardada.bmp")));
-        boxes.clearShown();
-        EXPECT_FALSE(printFromMenu(*f->Normal1));
-        ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_EQ(boxes.shown()[0].kind, common::MessageBoxes::Kind::Erro);
-        EXPECT_TRUE(boxes.shown()[0].text.startsWith("Não foi possível carregar a imagem "));
-        EXPECT_TRUE(printFromMenu(*f->Economico1));
-        ASSERT_TRUE(QFile::rename(QDir(pictures.path()).filePath("guardada.bmp"),
-                                  QDir(pictures.path()).filePath(missing)));
-    }
-    QFile broken(QDir(pictures.path()).filePath("NotifConclusao.bmp"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    broken.write("not a picture");
-    broken.close();
-    boxes.clearShown();
-    EXPECT_FALSE(printFromMenu(*f->Normal1));
-    EXPECT_EQ(boxes.shown().size(), 1);
-}
-
 // The whole road: the loaded case in the normal layout, written as a PDF and read back; each
 // value is found on its page at its place.
 TEST_F(PrintMenuTest, TheNormalLayoutReadsBackFromThePdf) {
@@ -331,9 +293,7 @@ TEST_F(PrintMenuTest, TheNormalLayoutReadsBackFromThePdf) {
     loadCase();
     const auto document = printFromMenu(*f->Normal1);
     ASSERT_TRUE(document);
-    // Of the conclusion drawing (60 x 40 here) only the part above the remarks is printed.
-    EXPECT_EQ(document->pages[1].bands[0].pictures[0].part, QRect(0, 0, 60, 60 * 278 / 751));
-    const QString file = QDir(pictures.path()).filePath("ficha.pdf");
+    const QString file = QDir(folder.path()).filePath("ficha.pdf");
     ASSERT_TRUE(reports::writePdf(*document, file));
     const auto pdf = reporttest::readPdf(file);
     ASSERT_EQ(pdf.pages, 2);

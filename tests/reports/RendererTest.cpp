@@ -4,6 +4,7 @@
 #include "ReportTestSupport.h"
 #include "reports/TFrmPreviewConclusaoNEW.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,38 +101,69 @@ TEST_F(RendererTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(writePdf(document, folder.filePath(QStringLiteral("missing/form.pdf"))));
 }
 
-// A scaled picture keeps its proportions from the top left of its box; a stretched one fills it.
-TEST_F(RendererTest, PicturesAreScaledOrStretchedToTheirBox) {
-    QImage red(10, 10, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    for (const auto& [fit, farCorner] : {std::pair{PictureFit::Scaled, QColor(Qt::white)},
-                                         std::pair{PictureFit::Stretched, QColor(Qt::red)}}) {
-        Report page;
-        Band& band = page.addBand(QStringLiteral("RLBand1"), QRect(20, 40, 748, 200));
-        band.pictures.append(
-            PictureItem{QStringLiteral("RLImage1"), red, QRect(10, 10, 200, 50), fit});
+// Whether the page has ink darker than the paper in the column range [from, to) of the row band.
+bool inked(const QImage& image, int from, int to, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = from; x < to; ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A fitted value wider than its box is condensed into it; any other runs past its box.
+TEST_F(RendererTest, AFittedValueIsCondensedIntoItsBox) {
+    for (const bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted);
+        Report page = pageWith("RLReport1", QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                               QRect(20, 40, 748, 100), 100, 10, 60, Alignment::Center);
+        TextItem& item = page.text("RLReport1");
+        item.fitted = fitted;
         const QImage image = pageImage(page);
-        EXPECT_EQ(image.pixelColor(20 + 10 + 5, 40 + 10 + 5), QColor(Qt::red));
-        EXPECT_EQ(image.pixelColor(20 + 10 + 190, 40 + 10 + 45), farCorner);
+        EXPECT_TRUE(inked(image, 20 + 100, 20 + 104, 50, 66));
+        EXPECT_TRUE(inked(image, 20 + 156, 20 + 160, 50, 66));
+        EXPECT_EQ(inked(image, 20 + 161, 20 + 200, 50, 66), !fitted);
+        EXPECT_EQ(inked(image, 20 + 60, 20 + 99, 50, 66), !fitted);
+
+        QImage scratch(image);
+        QPainter painter(&scratch);
+        const QRectF area = textArea(painter, item);
+        if (fitted) {
+            EXPECT_EQ(area, QRectF(100, area.top(), 60, area.height()));
+        } else {
+            EXPECT_GT(area.width(), 120);
+        }
     }
 }
 
-// A part of a picture fills the box alone: the rest of the picture is not printed.
-TEST_F(RendererTest, APartOfAPictureFillsItsBox) {
-    QImage picture(10, 20, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 10; ++x) {
-            picture.setPixelColor(x, y, Qt::red);
-        }
-    }
+// A box of the form is drawn in the form's ink on its outermost pixels, and a box that follows
+// the remarks grows with them.
+TEST_F(RendererTest, TheFormsBoxesFollowTheRemarks) {
     Report page;
-    Band& band = page.addBand(QStringLiteral("RLBand1"), QRect(20, 40, 748, 200));
-    band.pictures.append(PictureItem{QStringLiteral("RLImage2"), picture, QRect(10, 10, 100, 100),
-                                     PictureFit::Stretched, QRect(0, 0, 10, 10)});
-    const QImage image = pageImage(page);
-    EXPECT_EQ(image.pixelColor(20 + 10 + 50, 40 + 10 + 5), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(20 + 10 + 50, 40 + 10 + 95), QColor(Qt::red));
+    Band& band = page.addBand(QStringLiteral("RLBand1"), QRect(20, 40, 748, 100));
+    TextItem& memo = addText(band, QStringLiteral("RLMemo1"), QString(), 10, 20, 200);
+    memo.wrapped = true;
+    band.form.append(FormBox{QRect(5, 5, 210, 31),
+                             false,
+                             {FormText{QStringLiteral("Observações"), QRect(8, 6, 200, 11)}},
+                             QStringLiteral("RLMemo1")});
+    QImage image = pageImage(page);
+    EXPECT_EQ(image.pixelColor(20 + 5, 40 + 20), QColor(0x20, 0x20, 0x60));
+    EXPECT_EQ(image.pixelColor(20 + 100, 40 + 35), QColor(0x20, 0x20, 0x60));
+    EXPECT_EQ(image.pixelColor(20 + 100, 40 + 34), QColor(Qt::white));
+
+    memo.caption = QStringLiteral("PACIENTE EM ACOMPANHAMENTO ").repeated(12) +
+                   QStringLiteral("W").repeated(60);
+    image = pageImage(page);
+    QImage scratch(image.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    const QRect grown = formFrame(painter, band, band.form.first());
+    EXPECT_EQ(grown.top(), 5);
+    EXPECT_GT(grown.bottom(), 35 + 3 * 12);
+    EXPECT_TRUE(QRectF(grown).adjusted(1, 1, -1, -1).contains(textArea(painter, memo)));
+    EXPECT_EQ(image.pixelColor(20 + 100, 40 + grown.bottom()), QColor(0x20, 0x20, 0x60));
 }
 
 } // namespace
