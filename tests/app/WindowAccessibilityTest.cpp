@@ -195,6 +195,31 @@ TEST_F(WindowAccessibility, AScreenReaderReadsEveryFieldByItsCaptionOnTheForm) {
     EXPECT_GT(namesByPage[Page::Investigation].size(), 10);
 }
 
+TEST_F(WindowAccessibility, ASelectionGridNamesItsColumns) {
+    app::Program program(folder.path(), QString(), app::programWindow);
+    program.launch({QStringLiteral("X*APPEND+120-80#A90&&&@1")}, boxes);
+    ASSERT_FALSE(program.hasTerminated());
+    ui::Form& form = *program.form();
+    gui::FormView view(form);
+    view.show();
+    form.typeText("123");
+    form.setFocus(form.control("EdtNomeUnidadeNotificacao"));
+    form.typeText("HOSPITAL REGIONAL%");
+    form.pressKey(QChar(13));
+    QApplication::processEvents();
+    ASSERT_TRUE(form.control("FramSelecionaPrincipal").isVisible());
+
+    QWidget* grid = view.widgetFor(form.control("FramSelecionaPrincipal.DBGrdSeleciona"));
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(reader, nullptr);
+    QAccessibleTableInterface* table = reader->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_GE(table->columnCount(), 2);
+    EXPECT_EQ(table->columnDescription(0), "CNES");
+    EXPECT_EQ(table->columnDescription(1), "UNIDADE");
+}
+
 TEST_F(WindowAccessibility, AnEditShowsItsSelectionOnlyWhileItHasTheFocus) {
     app::Program program(folder.path(), QString(), app::programWindow);
     program.launch({QStringLiteral("X*APPEND+120-80#A90&&&@1")}, boxes);
