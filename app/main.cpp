@@ -6,6 +6,7 @@
 #include "gui/FormView.h"
 #include "gui/PrintPreview.h"
 #include "gui/QtMessageBoxes.h"
+#include "gui/Translations.h"
 #include "ui/Form.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Conclusao"));
+    gui::installQtTranslations();
     gui::installFonts();
     gui::QtMessageBoxes boxes;
     gui::PrintPreview preview(boxes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FieldCaption.h"
 #include "common/FindByName.h"
 
 // The fixed places of the investigation page's controls, in pixels, inside its scroll box: the
@@ -64,6 +65,32 @@ inline constexpr int investigationPictureLeft = 2;
 inline constexpr int investigationPictureTop = 2;
 inline constexpr int investigationPictureWidth = 753;
 inline constexpr int investigationPictureHeight = 459;
+
+using common::FieldCaption;
+
+// What a screen reader says for each visible field of the page; the picture prints the captions
+// and the codes of the fields that the form gives no label of its own.
+inline constexpr FieldCaption investigationCaptions[] = {
+    {"DBdtDataInvestigacao", "Data da Investigação"},
+    {"DBdtClassificacaoFinal", "Classificação Final", nullptr, "1-Confirmado 2-Descartado"},
+    {"DBdtCriterioConfirmacao", "Critério de Confirmação/Descarte", nullptr,
+     "1-Laboratório 2-Clínico-epidemiológico"},
+    {"DBdtCasoAutoctone", "O caso é autóctone do município de residência?", nullptr,
+     "1-Sim 2-Não 3-Indeterminado"},
+    {"EdtNomeUFInfeccao", "UF", "UF de Infecção", "sigla da unidade federada"},
+    {"EdtNomePaisInfeccao", "País", "País de Infecção"},
+    {"EdtNomeMunicipioInfeccao", "Município", "Município de Infecção"},
+    {"DBdtCodMunicipioInfeccao", "Código (IBGE)", "Código (IBGE) do Município de Infecção",
+     "código IBGE do município de infecção, seis dígitos"},
+    {"DBdtNomeDistritoInfeccao", "Distrito", "Distrito de Infecção"},
+    {"DBdtNomeBairroInfeccao", "Bairro", "Bairro de Infecção"},
+    {"DBdtDoencaTrabalho", "Doença Relacionada ao Trabalho", nullptr, "1-Sim 2-Não 9-Ignorado"},
+    {"DBdtEvolucaoCaso", "Evolução do Caso", nullptr,
+     "1-Cura 2-Óbito pelo agravo 3-Óbito por outras causas 9-Ignorado"},
+    {"DBdtDataObito", "Data do Óbito"},
+    {"DBdtDataEncerramento", "Data do Encerramento"},
+    {"DBMemo1", "Observações"},
+};
 
 // The place of a field of the table; nullptr when it has none.
 constexpr const InvestigationPlace* findInvestigationPlace(const char* name) {

@@ -1,6 +1,7 @@
 #include "conclusion/InvestigationLayout.h"
 #include "conclusion/TFrmConclusao.h"
 #include "data/QueryModule.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Colors.h"
 
 namespace conclusion {
@@ -82,6 +83,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     placeWindow();
     createInvestigationPage();
     createInvestigationLabels();
+    ui::applyCaptions(*this, investigationCaptions);
     Timer1 = &add<ui::Timer>(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     Timer1->setEnabled(false);

@@ -107,6 +107,7 @@ private:
     const QString pictureFolder_;
     QHash<const QObject*, ControlWidgets> widgets_; // by control
     QHash<const QObject*, ui::Control*> inputs_;    // input target -> its control
+    QPointer<ui::Control> shownFocus_;              // the control that last had the Qt focus
     QTimer ticker_;
     QElapsedTimer clock_;
     int updating_ = 0; // > 0 while the view shows a change of the form

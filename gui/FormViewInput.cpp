@@ -32,6 +32,14 @@ void FormView::syncFocus() {
         return;
     }
     ui::Control* focused = form_->focused();
+    // The edit the focus left no longer shows its selection, even where Qt sends it no focus-out
+    // (a window that is not active).
+    if (ui::Control* left = shownFocus_.data();
+        left != nullptr && left != focused && ui::isTextEdit(left->kind())) {
+        const Nesting showing(updating_);
+        render(*left, ui::Property::Selection);
+    }
+    shownFocus_ = focused;
     QWidget* target = focused != nullptr ? widgetFor(*focused) : nullptr;
     if (target == nullptr) {
         target = this;

@@ -35,7 +35,7 @@ constexpr ui::Property AllProperties[] = {
     ui::Property::Font,     ui::Property::Hint,       ui::Property::Picture,
     ui::Property::Checked,  ui::Property::TabVisible, ui::Property::ActivePage,
     ui::Property::Columns,  ui::Property::Rows,       ui::Property::Selection,
-    ui::Property::Open,
+    ui::Property::Open,     ui::Property::Accessible,
 };
 
 // A disabled container only stops the input to its controls, which the form refuses itself; on
@@ -61,12 +61,17 @@ void paint(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, co
     widget.setPalette(palette);
 }
 
+// Desktop edit boxes show their selection only while they hold the focus.
+bool showsSelection(const ui::Edit& edit) {
+    return edit.isAllSelected() && edit.form().focused() == &edit;
+}
+
 void showEditText(const ui::Edit& edit, QLineEdit& line) {
     const QString shown = edit.displayText();
     if (line.text() != shown) {
         line.setText(shown);
     }
-    if (edit.isAllSelected()) {
+    if (showsSelection(edit)) {
         line.selectAll();
     } else {
         line.end(false);
@@ -81,7 +86,7 @@ void showMemoText(const ui::Edit& edit, QPlainTextEdit& memo) {
     }
     QTextCursor cursor = memo.textCursor();
     cursor.movePosition(QTextCursor::End);
-    if (edit.isAllSelected()) {
+    if (showsSelection(edit)) {
         cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
     }
     memo.setTextCursor(cursor);
@@ -206,6 +211,14 @@ void FormView::render(ui::Control& control, ui::Property property) {
         break;
     case ui::Property::Open:
         renderMenu(control, widgets);
+        break;
+    case ui::Property::Accessible:
+        if (widget != nullptr) {
+            if (!control.accessibleName().isEmpty()) {
+                widget->setAccessibleName(control.accessibleName());
+            }
+            widget->setAccessibleDescription(control.accessibleDescription());
+        }
         break;
     case ui::Property::TabOrder:
     case ui::Property::TabStop:

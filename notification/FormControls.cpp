@@ -1,6 +1,7 @@
 #include "data/QueryModule.h"
 #include "notification/PageLayout.h"
 #include "notification/TFrmModelo.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Colors.h"
 
 namespace notification {
@@ -162,6 +163,7 @@ void TFrmModelo::createControls() {
     createPageLabels();
     createLookupButtons();
     createSelectionFrames();
+    ui::applyCaptions(*this, pageCaptions);
 }
 
 void TFrmModelo::createTopRow() {

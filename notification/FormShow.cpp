@@ -70,6 +70,8 @@ void TFrmModelo::prepareDisease() {
         LblDataSintomas->setText(QStringLiteral("Data de Atendimento"));
         LblSemanaEpiPrimeirosSintomas->setText(QStringLiteral("Atendimento"));
     }
+    // The date is read out by the caption the disease gives it.
+    DBEdtDataSintomas->setAccessibleName(LblDataSintomas->text());
 
     DBEdtGestante->setEnabled(!semGestanteEscolaridade(cid));
     DBEdtEscolaridade->setEnabled(!semGestanteEscolaridade(cid));

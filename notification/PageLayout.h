@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FieldCaption.h"
 #include "common/FindByName.h"
 
 // The fixed places of the notification page's controls, in pixels: the fields sit on the boxes
@@ -73,6 +74,65 @@ inline constexpr FieldPlace pageLayout[] = {
 
 // Height of every edit box of the page.
 inline constexpr int fieldHeight = 18;
+
+using common::FieldCaption;
+
+// What a screen reader says for each field, check box, button and grid of the page (and of the
+// two selection grids over it); the buttons and check boxes are read by their own captions.
+inline constexpr FieldCaption pageCaptions[] = {
+    {"DBEdtNumeroNotificacao", "Nº da Notificação"},
+    {"DBdtSemanaEpidemiologicaNotificacao", "Semana Epidemiológica",
+     "Semana Epidemiológica da Notificação", "ano e semana, calculados pela data da notificação"},
+    {"DBdtSemanaEpidemiologicaPrimeirosSintomas", "Semana Epidemiológica",
+     "Semana Epidemiológica dos Primeiros Sintomas",
+     "ano e semana, calculados pela data dos primeiros sintomas"},
+    {"DBEdtDataNotificacao", "Data da Notificação"},
+    {"EdtUFNotificacao", "UF", "UF de Notificação", "sigla da unidade federada"},
+    {"EdtNomeMunicipioNotificacao", "Município de Notificação"},
+    {"DBEdtCodMunicipioNotificacao", "Código (IBGE)", "Código (IBGE) do Município de Notificação",
+     "código IBGE do município de notificação, seis dígitos"},
+    {"EdtNomeUnidadeNotificacao", "Unidade de Saúde (ou outra fonte notificadora)"},
+    {"EdtCodCnes", "Código", "Código da Unidade de Saúde",
+     "código CNES do estabelecimento de saúde, sete dígitos"},
+    {"DBEdtDataSintomas", "Data dos Primeiros Sintomas"},
+    {"EdtNomePaciente", "Nome do Paciente"},
+    {"DBEdtDataNascimento", "Data de Nascimento"},
+    {"DBEdtNumeroIdade", "Idade", "Idade", "número de horas, dias, meses ou anos"},
+    {"DBEdtDescricaoIdade", "Idade", "Unidade da Idade", "1-Hora 2-Dia 3-Mês 4-Ano"},
+    {"DBEdtSexo", "Sexo", nullptr, "M-Masculino F-Feminino I-Ignorado"},
+    {"DBEdtGestante", "Gestante", nullptr,
+     "1-1º Trimestre 2-2º Trimestre 3-3º Trimestre 4-Idade gestacional ignorada 5-Não "
+     "6-Não se aplica 9-Ignorado"},
+    {"DBEdtRacaCor", "Raça/Cor", nullptr,
+     "1-Branca 2-Preta 3-Amarela 4-Parda 5-Indígena 9-Ignorado"},
+    {"DBEdtEscolaridade", "Escolaridade", nullptr,
+     "00-Analfabeto 01-1ª a 4ª série incompleta do EF 02-4ª série completa do EF "
+     "03-5ª à 8ª série incompleta do EF 04-Ensino fundamental completo "
+     "05-Ensino médio incompleto 06-Ensino médio completo 07-Educação superior incompleta "
+     "08-Educação superior completa 09-Ignorado 10-Não se aplica"},
+    {"DBEdtNumeroCartaoSUS", "Número do Cartão SUS"},
+    {"EdtNomeMae", "Nome da mãe"},
+    {"EdtUFResidencia", "UF", "UF de Residência", "sigla da unidade federada"},
+    {"EdtNomeMunicipioResidencia", "Município de Residência"},
+    {"DBEdtCodMunicipioResidencia", "Código (IBGE)", "Código (IBGE) do Município de Residência",
+     "código IBGE do município de residência, seis dígitos"},
+    {"DBEdtDistrito", "Distrito"},
+    {"DBEdtNomeBairro", "Bairro"},
+    {"DBEdtNomeLogradouro", "Logradouro (rua, avenida,...)"},
+    {"DBEdtCodLogradouro", "Código", "Código do Logradouro", "código do logradouro no cadastro"},
+    {"EdtNumeroResidencia", "Número"},
+    {"EdtComplemento", "Complemento (apto., casa, ...)"},
+    {"EdtGeocampo1", "Geo campo 1"},
+    {"EdtGeocampo2", "Geo campo 2"},
+    {"EdtReferencia", "Ponto de Referência"},
+    {"MskEdtCEP", "CEP"},
+    {"EdtDDD", "(DDD) Telefone", "DDD"},
+    {"EdtTelefone", "(DDD) Telefone", "Telefone"},
+    {"DBEdtZona", "Zona", nullptr, "1-Urbana 2-Rural 3-Periurbana 9-Ignorado"},
+    {"EdtNomePais", "País (se residente fora do Brasil)"},
+    {"FramSelecionaPrincipal.DBGrdSeleciona", "Seleção"},
+    {"FramSelInvestiga.DBGrdSeleciona", "Investigações", "Seleção da investigação"},
+};
 
 // The place of a control of the table; nullptr when it has none.
 constexpr const FieldPlace* findPlace(const char* name) {

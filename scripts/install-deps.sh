@@ -8,6 +8,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils
     clang-format
+    qt6-translations-l10n
     # the fuzz targets (clang, libFuzzer) and symbolised sanitizer reports
     clang libclang-rt-dev llvm
 )

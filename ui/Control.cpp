@@ -249,6 +249,22 @@ void Control::setHint(const QString& hint) {
     notify(Property::Hint);
 }
 
+void Control::setAccessibleName(const QString& name) {
+    if (accessibleName_ == name) {
+        return;
+    }
+    accessibleName_ = name;
+    notify(Property::Accessible);
+}
+
+void Control::setAccessibleDescription(const QString& description) {
+    if (accessibleDescription_ == description) {
+        return;
+    }
+    accessibleDescription_ = description;
+    notify(Property::Accessible);
+}
+
 void Control::setPicture(const QString& fileName) {
     if (picture_ == fileName) {
         return;

@@ -60,6 +60,7 @@ enum class Property {
     Rows, // the grid's rows or its current row
     Open, // a popup menu was opened or closed
     Interval,
+    Accessible, // the accessible name or description
 };
 
 // Toolkit default colour of a control's kind (the view picks it).
@@ -145,6 +146,12 @@ public:
     void setFont(const Font& font);
     QString hint() const { return hint_; }
     void setHint(const QString& hint);
+    // What a screen reader says for the control, and what it adds on request (a code field's
+    // codes). An empty name leaves the view's own: a button's or check box's caption.
+    QString accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const QString& name);
+    QString accessibleDescription() const { return accessibleDescription_; }
+    void setAccessibleDescription(const QString& description);
     // File name of the picture of an image (the view resolves it).
     QString picture() const { return picture_; }
     void setPicture(const QString& fileName);
@@ -206,6 +213,8 @@ private:
     int color_ = DefaultColor;
     Font font_;
     QString hint_;
+    QString accessibleName_;
+    QString accessibleDescription_;
     QString picture_;
 };
 

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "TestDatabase.h"
+#include "WindowTestSupport.h"
 #include "app/Program.h"
 #include "app/ProgramWindow.h"
 #include "common/Clock.h"
@@ -19,21 +20,12 @@
 
 namespace {
 
-// Made once and never destroyed: Qt's GUI objects must not be torn down by exit handlers.
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "window_screenshot_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // The real window as a person sees it: every visible field of the page shown at its place over the
 // page's picture, saved as a screenshot under the build folder.
 class WindowScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        application();
+        windowtest::application();
         common::Clock::setFixed(QDateTime(QDate(2009, 3, 5), QTime(10, 0)));
         db.writeProfile(folder.path());
     }
@@ -125,23 +117,9 @@ TEST_F(WindowScreenshot, StoredNotificationLoadedByItsKey) {
 }
 
 TEST_F(WindowScreenshot, StoredConclusionOnTheInvestigationPage) {
-    db.exec(
-        "insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
-        " co_municipio_notificacao, co_uf_notificacao, no_nome_paciente, dt_nascimento,"
-        " nu_idade, tp_sexo, tp_gestante, tp_raca_cor, co_uf_residencia, co_municipio_residencia,"
-        " co_pais_residencia, tp_fluxo_retorno, dt_investigacao, tp_classificacao_final, "
-        "tp_criterio_confirmacao,"
-        " tp_autoctone_residencia, co_uf_infeccao, co_pais_infeccao, co_municipio_infeccao,"
-        " co_distrito_infeccao, no_bairro_infeccao, st_doenca_trabalho, tp_evolucao_caso,"
-        " dt_encerramento, ds_observacao) values ('A90', '0000123', '2009-03-05', '530010',"
-        " '53', '" +
-        common::Criptografa("MARIA DAS DORES") +
-        "', '1979-03-01', '4030', 'F', '5', '1', '53', '530010', '1', '0', '2009-03-05', '1', '1', "
-        "'2',"
-        " '35', '1', '355030', '355030003', 'JARDIM AMERICA', '2', '1', '2009-03-05',"
-        " 'VIAJOU A SAO PAULO NA SEMANA ANTERIOR')");
+    windowtest::storeConcludedCase(db);
     app::Program program(folder.path(), QString(), app::programWindow);
-    program.launch({"X*EDIT+120-80#A90&530010&0000123&05/03/2009@1"}, boxes);
+    program.launch({windowtest::storedCaseLaunch}, boxes);
     ASSERT_FALSE(program.hasTerminated());
     ui::Form& form = *program.form();
     EXPECT_TRUE(boxes.shown().isEmpty());

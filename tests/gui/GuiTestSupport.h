@@ -3,7 +3,10 @@
 #include "QtPrinters.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QString>
+#include <QTimer>
+#include <functional>
 #include <ostream>
 
 namespace guitest {
@@ -21,6 +24,22 @@ inline QApplication& application() {
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+// Once the modal preview is open, runs the step with it and closes it.
+inline void whilePreviewOpen(const std::function<void(QPrintPreviewDialog&)>& step) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        step(*dialog);
+        dialog->reject();
+    });
+    poll->start(10);
 }
 
 } // namespace guitest

@@ -7,30 +7,12 @@
 #include <QAction>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace reports;
-
-// Once the modal preview is open, runs the step with it and closes it.
-void whilePreviewOpen(const std::function<void(QPrintPreviewDialog&)>& step) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        step(*dialog);
-        dialog->reject();
-    });
-    poll->start(10);
-}
 
 QAction* pdfAction(QPrintPreviewDialog& dialog) {
     for (QAction* action : dialog.findChild<QToolBar*>()->actions()) {
@@ -68,7 +50,7 @@ TEST_F(PrintPreviewTest, SavesTheDocumentAsAPdfOfTheUsersChoice) {
     const QString file = folder.filePath(QStringLiteral("ficha.pdf"));
     preview.choosePdfFile = [&file](QWidget*) { return file; };
     bool modal = false;
-    whilePreviewOpen([&modal](QPrintPreviewDialog& dialog) {
+    guitest::whilePreviewOpen([&modal](QPrintPreviewDialog& dialog) {
         modal = dialog.isModal();
         QAction* pdf = pdfAction(dialog);
         ASSERT_NE(pdf, nullptr);
@@ -88,7 +70,7 @@ TEST_F(PrintPreviewTest, AFileThatCannotBeWrittenIsReported) {
     gui::PrintPreview preview(boxes);
     const QString file = folder.filePath(QStringLiteral("sem-pasta/ficha.pdf"));
     preview.choosePdfFile = [&file](QWidget*) { return file; };
-    whilePreviewOpen([](QPrintPreviewDialog& dialog) { pdfAction(dialog)->trigger(); });
+    guitest::whilePreviewOpen([](QPrintPreviewDialog& dialog) { pdfAction(dialog)->trigger(); });
     preview.show(twoPages());
 
     ASSERT_EQ(boxes.shown().size(), 1);

@@ -25,32 +25,26 @@ enum class Caption {
 
 struct Box {
     const char* field;
-    const char* caption;
     Caption where;
-    const char* legend = nullptr; // the codes of the field, under its caption
-    int extraWidth = 0;           // room on the right for the legend
 };
 
+// Captions and codes come from the page's table of captions.
 const Box boxes[] = {
-    {"DBdtDataInvestigacao", "Data da Investigação", Caption::Above},
-    {"DBdtClassificacaoFinal", "Classificação Final", Caption::Left, "1-Confirmado 2-Descartado"},
-    {"DBdtCriterioConfirmacao", "Critério de Confirmação/Descarte", Caption::Left,
-     "1-Laboratório 2-Clínico-epidemiológico"},
-    {"DBdtCasoAutoctone", "O caso é autóctone do município de residência?", Caption::Left,
-     "1-Sim 2-Não 3-Indeterminado"},
-    {"EdtNomeUFInfeccao", "", Caption::OnForm},
-    {"EdtNomePaisInfeccao", "", Caption::OnForm},
-    {"EdtNomeMunicipioInfeccao", "", Caption::OnForm},
-    {"DBdtCodMunicipioInfeccao", "", Caption::OnForm},
-    {"DBdtNomeDistritoInfeccao", "", Caption::OnForm},
-    {"DBdtNomeBairroInfeccao", "", Caption::OnForm},
-    {"DBdtDoencaTrabalho", "Doença Relacionada ao Trabalho", Caption::Left,
-     "1-Sim 2-Não 9-Ignorado"},
-    {"DBdtEvolucaoCaso", "Evolução do Caso", Caption::Left,
-     "1-Cura 2-Óbito pelo agravo 3-Óbito por outras causas 9-Ignorado"},
-    {"DBdtDataObito", "Data do Óbito", Caption::Above},
-    {"DBdtDataEncerramento", "Data do Encerramento", Caption::Above},
-    {"DBMemo1", "Observações", Caption::Above},
+    {"DBdtDataInvestigacao", Caption::Above},
+    {"DBdtClassificacaoFinal", Caption::Left},
+    {"DBdtCriterioConfirmacao", Caption::Left},
+    {"DBdtCasoAutoctone", Caption::Left},
+    {"EdtNomeUFInfeccao", Caption::OnForm},
+    {"EdtNomePaisInfeccao", Caption::OnForm},
+    {"EdtNomeMunicipioInfeccao", Caption::OnForm},
+    {"DBdtCodMunicipioInfeccao", Caption::OnForm},
+    {"DBdtNomeDistritoInfeccao", Caption::OnForm},
+    {"DBdtNomeBairroInfeccao", Caption::OnForm},
+    {"DBdtDoencaTrabalho", Caption::Left},
+    {"DBdtEvolucaoCaso", Caption::Left},
+    {"DBdtDataObito", Caption::Above},
+    {"DBdtDataEncerramento", Caption::Above},
+    {"DBMemo1", Caption::Above},
 };
 
 constexpr int captionHeight = 13;
@@ -81,10 +75,22 @@ QRect onFormFrame(const QRect& field) {
                  field.height() + captionHeight + 11);
 }
 
+const common::FieldCaption& captionOf(const char* name) {
+    const common::FieldCaption* found = common::findByName(conclusion::investigationCaptions, name);
+    if (found == nullptr) {
+        throw std::logic_error(std::string("no caption for ") + name);
+    }
+    return *found;
+}
+
 void drawBox(QPainter& painter, const Box& box) {
     const QRect field = fieldRect(box.field);
-    const QString caption = QString::fromUtf8(box.caption);
-    const QString legend = box.legend ? QString::fromUtf8(box.legend) : QString();
+    const common::FieldCaption& printed = captionOf(box.field);
+    // The form lays its own labels over the boxes of the place of infection.
+    const bool onPaper = box.where != Caption::OnForm;
+    const QString caption = onPaper ? QString::fromUtf8(printed.caption) : QString();
+    const QString legend =
+        onPaper && printed.codes != nullptr ? QString::fromUtf8(printed.codes) : QString();
     painter.setFont(font(10, false));
     const QFontMetrics metrics(painter.font());
     const int captionWidth = metrics.horizontalAdvance(caption);

@@ -15,55 +15,53 @@ namespace formpicture {
 namespace {
 
 struct Box {
-    const char* caption;
     std::vector<const char*> fields;
     // The form's own label over the caption, when it has one: the box makes room for it.
     const char* label = nullptr;
     // The form shows the caption with a label of its own at the caption's place.
     bool captionOnForm = false;
+    // The caption of a box of labels; a box of fields prints its first field's caption.
+    const char* caption = nullptr;
 };
 
 const std::vector<Box> boxes = {
-    {"Nº da Notificação", {"DBEdtNumeroNotificacao"}},
-    {"Semana Epidemiológica",
-     {"DBdtSemanaEpidemiologicaNotificacao", "DBdtSemanaEpidemiologicaPrimeirosSintomas"},
+    {{"DBEdtNumeroNotificacao"}},
+    {{"DBdtSemanaEpidemiologicaNotificacao", "DBdtSemanaEpidemiologicaPrimeirosSintomas"},
      "LblSemanaEpidemiologica"},
-    {"Agravo/doença", {"lblNomeAgravo"}},
-    {"Código (CID10)", {"lblCodAgravo"}},
-    {"Data da Notificação", {"DBEdtDataNotificacao"}},
-    {"UF", {"EdtUFNotificacao"}, "LblUFNotificacao"},
-    {"Município de Notificação", {"EdtNomeMunicipioNotificacao"}, "LblMunicipioNotificacao"},
-    {"Código (IBGE)", {"DBEdtCodMunicipioNotificacao"}, "LblCodMunicipioNotificacao"},
-    {"Unidade de Saúde (ou outra fonte notificadora)",
-     {"EdtNomeUnidadeNotificacao"},
-     "LblUnidadeNotificacao"},
-    {"Código", {"EdtCodCnes"}, "LblCodUnidadeNotificacao"},
-    {"Data dos Primeiros Sintomas", {"DBEdtDataSintomas"}, "LblDataSintomas"},
-    {"Nome do Paciente", {"EdtNomePaciente"}},
-    {"Data de Nascimento", {"DBEdtDataNascimento"}},
-    {"Idade", {"DBEdtNumeroIdade", "DBEdtDescricaoIdade"}},
-    {"Sexo", {"DBEdtSexo"}},
-    {"Gestante", {"DBEdtGestante"}},
-    {"Raça/Cor", {"DBEdtRacaCor"}},
-    {"Escolaridade", {"DBEdtEscolaridade"}},
-    {"Número do Cartão SUS", {"DBEdtNumeroCartaoSUS"}},
-    {"Nome da mãe", {"EdtNomeMae"}},
-    {"UF", {"EdtUFResidencia"}},
-    {"Município de Residência", {"EdtNomeMunicipioResidencia"}},
-    {"Código (IBGE)", {"DBEdtCodMunicipioResidencia"}},
-    {"Distrito", {"DBEdtDistrito"}},
-    {"Bairro", {"DBEdtNomeBairro"}, nullptr, true},
-    {"Logradouro (rua, avenida,...)", {"DBEdtNomeLogradouro"}, nullptr, true},
-    {"Código", {"DBEdtCodLogradouro"}},
-    {"Número", {"EdtNumeroResidencia"}},
-    {"Complemento (apto., casa, ...)", {"EdtComplemento"}},
-    {"Geo campo 1", {"EdtGeocampo1"}, nullptr, true},
-    {"Geo campo 2", {"EdtGeocampo2"}, nullptr, true},
-    {"Ponto de Referência", {"EdtReferencia"}},
-    {"CEP", {"MskEdtCEP"}},
-    {"(DDD) Telefone", {"EdtDDD", "EdtTelefone"}},
-    {"Zona", {"DBEdtZona"}},
-    {"País (se residente fora do Brasil)", {"EdtNomePais"}},
+    {{"lblNomeAgravo"}, nullptr, false, "Agravo/doença"},
+    {{"lblCodAgravo"}, nullptr, false, "Código (CID10)"},
+    {{"DBEdtDataNotificacao"}},
+    {{"EdtUFNotificacao"}, "LblUFNotificacao"},
+    {{"EdtNomeMunicipioNotificacao"}, "LblMunicipioNotificacao"},
+    {{"DBEdtCodMunicipioNotificacao"}, "LblCodMunicipioNotificacao"},
+    {{"EdtNomeUnidadeNotificacao"}, "LblUnidadeNotificacao"},
+    {{"EdtCodCnes"}, "LblCodUnidadeNotificacao"},
+    {{"DBEdtDataSintomas"}, "LblDataSintomas"},
+    {{"EdtNomePaciente"}},
+    {{"DBEdtDataNascimento"}},
+    {{"DBEdtNumeroIdade", "DBEdtDescricaoIdade"}},
+    {{"DBEdtSexo"}},
+    {{"DBEdtGestante"}},
+    {{"DBEdtRacaCor"}},
+    {{"DBEdtEscolaridade"}},
+    {{"DBEdtNumeroCartaoSUS"}},
+    {{"EdtNomeMae"}},
+    {{"EdtUFResidencia"}},
+    {{"EdtNomeMunicipioResidencia"}},
+    {{"DBEdtCodMunicipioResidencia"}},
+    {{"DBEdtDistrito"}},
+    {{"DBEdtNomeBairro"}, nullptr, true},
+    {{"DBEdtNomeLogradouro"}, nullptr, true},
+    {{"DBEdtCodLogradouro"}},
+    {{"EdtNumeroResidencia"}},
+    {{"EdtComplemento"}},
+    {{"EdtGeocampo1"}, nullptr, true},
+    {{"EdtGeocampo2"}, nullptr, true},
+    {{"EdtReferencia"}},
+    {{"MskEdtCEP"}},
+    {{"EdtDDD", "EdtTelefone"}},
+    {{"DBEdtZona"}},
+    {{"EdtNomePais"}},
 };
 
 // Fields narrower than this get their caption beside them, like the code boxes of paper forms.
@@ -99,8 +97,20 @@ QFont font(int pixelSize, bool bold) {
     return f;
 }
 
+QString captionOf(const Box& box) {
+    if (box.caption != nullptr) {
+        return QString::fromUtf8(box.caption);
+    }
+    const common::FieldCaption* found =
+        common::findByName(notification::pageCaptions, box.fields.front());
+    if (found == nullptr) {
+        throw std::logic_error(std::string("no caption for ") + box.fields.front());
+    }
+    return QString::fromUtf8(found->caption);
+}
+
 void drawBox(QPainter& painter, const Box& box) {
-    const QString caption = QString::fromUtf8(box.caption);
+    const QString caption = captionOf(box);
     const QRect field = fieldRect(box);
     painter.setFont(font(10, false));
     const int captionWidth = QFontMetrics(painter.font()).horizontalAdvance(caption);
