@@ -195,6 +195,8 @@ TEST_F(NotificationLock, MarkingADuplicateAsksAccordingToItsCaption) {
     box.setChecked(true);
     EXPECT_TRUE(boxes.shown().isEmpty());
     box.setChecked(false);
+    // A name lets the click take the focus out of the patient's name.
+    f.EdtNomePaciente->setText("JOAO");
     boxes.queueAnswer(false);
     f.click(box);
     EXPECT_EQ(shownTexts(), QStringList({naoContarQuestion}));
