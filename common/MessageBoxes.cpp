@@ -16,23 +16,28 @@ QString MessageBoxes::title(Kind kind) {
     return {};
 }
 
+bool MessageBoxes::count(Kind kind, const QString& text) {
+    ++shownCount_;
+    return show(kind, text);
+}
+
 bool MessageBoxes::MsgConfirmacao(const QString& text) {
-    return show(Kind::Confirmacao, text);
+    return count(Kind::Confirmacao, text);
 }
 
 void MessageBoxes::MsgAtencao(const QString& text) {
     if (text.trimmed().isEmpty()) {
         return;
     }
-    show(Kind::Atencao, text);
+    count(Kind::Atencao, text);
 }
 
 void MessageBoxes::MsgInformacao(const QString& text) {
-    show(Kind::Informacao, text);
+    count(Kind::Informacao, text);
 }
 
 void MessageBoxes::MsgErro(const QString& text) {
-    show(Kind::Erro, text);
+    count(Kind::Erro, text);
 }
 
 MessageBoxes::~MessageBoxes() = default;

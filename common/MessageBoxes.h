@@ -20,11 +20,18 @@ public:
     void MsgInformacao(const QString& text);
     void MsgErro(const QString& text);
 
+    // How many boxes have been shown so far: a step that showed one has told the user something.
+    int shownCount() const { return shownCount_; }
+
     virtual ~MessageBoxes();
 
 protected:
     // Blocks until the box is closed; the result is the answer of a Confirmacao, ignored otherwise.
     virtual bool show(Kind kind, const QString& text) = 0;
+
+private:
+    bool count(Kind kind, const QString& text);
+    int shownCount_ = 0;
 };
 
 } // namespace common

@@ -51,6 +51,23 @@ void TFrmConclusao::DBdtCasoAutoctoneExit() {
     Marca_Bairro_Infeccao();
 }
 
+// "1" shows the residence's place closed and district and neighbourhood open; "3" closes the
+// place; "2" or empty opens it.
+void TFrmConclusao::showStoredAutochthony() {
+    TabSheet2->setTabVisible(true);
+    const QString autoctone = DBdtCasoAutoctone->text();
+    if (autoctone == QLatin1String("1")) {
+        enableInfectionPlace(true);
+        for (ui::Control* field : {EdtNomeUFInfeccao, EdtNomePaisInfeccao, EdtNomeMunicipioInfeccao,
+                                   DBdtCodMunicipioInfeccao}) {
+            field->setEnabled(false);
+        }
+    } else {
+        enableInfectionPlace(autoctone != QLatin1String("3"));
+    }
+    Marca_Bairro_Infeccao();
+}
+
 void TFrmConclusao::clearInfectionPlace() {
     for (ui::Edit* field :
          {EdtNomeUFInfeccao, DBdtCodUFInfeccao, EdtNomePaisInfeccao, DBdtCodPaisInfeccao,

@@ -185,6 +185,18 @@ void TFrmConclusao::wireInvestigationPage() {
     DBdtCodBairroInfeccao->onKeyPress = [this](QChar& key) { DBEdtCodBairroKeyPress(key); };
 }
 
+// The rules of the record before may have closed fields (a discarded case, a place abroad, an
+// evolution without death); the next record starts with the page as it was created.
+void TFrmConclusao::beginRecord(bool loading) {
+    TFrmModelo::beginRecord(loading);
+    static_cast<ConclusionRecordState&>(*this) = ConclusionRecordState{};
+    for (const FieldDef& def : investigationEdits) {
+        (this->*def.member)->setEnabled(true);
+    }
+    ShpBairroInfeccao->setVisible(false);
+    LblBairroInfeccao->setVisible(true);
+}
+
 void TFrmConclusao::EdtNomeUFInfeccaoEnter(ui::Control* Sender) {
     ValorEntrada = Sender->text();
     CampoConsulta = Sender->name();

@@ -1,10 +1,16 @@
 #include "common/LaunchContext.h"
+#include "common/MessageBoxes.h"
 #include "conclusion/TFrmConclusao.h"
 
 namespace conclusion {
 
+// A zone or a country the base rule refused leads nowhere: the user stays to mend it.
 void TFrmConclusao::DBEdtZonaExit() {
+    const int shown = boxes_.shownCount();
     TFrmModelo::DBEdtZonaExit();
+    if (boxes_.shownCount() != shown) {
+        return;
+    }
     // Without a country of residence to fill, the zone ends the notification page.
     if (EdtNomePais->isEnabled()) {
         return;
@@ -21,9 +27,11 @@ void TFrmConclusao::DBEdtZonaExit() {
 }
 
 void TFrmConclusao::EdtNomePaisExit() {
+    const int shown = boxes_.shownCount();
     TFrmModelo::EdtNomePaisExit();
     const QString pais = DBEdtCodPais->text();
-    if (pais.isEmpty() || (pais == QLatin1String("1") && EdtUFResidencia->text().isEmpty())) {
+    if (boxes_.shownCount() != shown || pais.isEmpty() ||
+        (pais == QLatin1String("1") && EdtUFResidencia->text().isEmpty())) {
         return;
     }
     static const QStringList neverSavedHere = {"W64", "X29", "B54", "A92.0"};

@@ -13,14 +13,11 @@ void TFrmConclusao::BtBtnCancelarClick() {
     if (dm_.ClntDtStInvestigacao.isActive()) {
         dm_.ClntDtStInvestigacao.cancel();
     }
-    ModoInvestigacao = false;
     for (ui::Edit* box : {EdtNomeUFInfeccao, EdtNomePaisInfeccao, DBdtNomeDistritoInfeccao,
                           DBdtNomeBairroInfeccao}) {
         box->setText(QString());
     }
     TFrmModelo::BtBtnCancelarClick();
-    ShpBairroInfeccao->setVisible(false);
-    LblBairroInfeccao->setVisible(true);
     TabSheet2->setTabVisible(false);
     LblFluxoRetorno->setText(QString());
 }

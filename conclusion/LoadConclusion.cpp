@@ -40,18 +40,18 @@ void TFrmConclusao::FramSelecionaPrincipalDBGrdSelecionaExit() {
     }
 }
 
+// The load ends here in every way it can go, an EDIT launch of a notification without a
+// conclusion included: the rules guarded by CarregandoRegistro work again for the user.
 void TFrmConclusao::Carrega_Conclusao() {
-    MunicipioInfeccaoCarregado.clear();
     DBdtDataEncerramento->setEnabled(FichaAberta);
 
     if (!DBdtDataInvestigacao->text().isEmpty()) {
         resolveStoredInfectionPlace();
-        DBdtCasoAutoctoneExit();
+        showStoredAutochthony();
         PageControl1->setActivePage(*TabSheet1);
         if (!SomenteLeitura) {
             BtBtnExcluir->setEnabled(true);
         }
-        CarregandoRegistro = false;
         ModoInvestigacao = true;
     } else if (launch_.ModoOperacao != QLatin1String("EDIT")) {
         askForInvestigation();
@@ -62,6 +62,7 @@ void TFrmConclusao::Carrega_Conclusao() {
         TabSheet2->setTabVisible(true);
     }
     DBMemo1->setEnabled(!SomenteLeitura);
+    CarregandoRegistro = false;
 }
 
 // The names come from the stored codes alone: a name still on the page belongs to the record

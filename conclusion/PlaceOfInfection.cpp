@@ -255,6 +255,8 @@ void TFrmConclusao::EdtNomeMunicipioInfeccaoExit(ui::Control* Sender) {
     }
 }
 
+// Only a district the user has just emptied takes the neighbourhood's code: a neighbourhood
+// stored without a district keeps it when the empty district is merely passed through.
 void TFrmConclusao::DBdtNomeDistritoInfeccaoExit() {
     showInvestigationPage();
     const QString nome = DBdtNomeDistritoInfeccao->text();
@@ -262,7 +264,7 @@ void TFrmConclusao::DBdtNomeDistritoInfeccaoExit() {
         emptyInfection({InfectionLevel::Bairro});
         lookUpInfection(InfectionLevel::Distrito, DBdtNomeDistritoInfeccao);
     }
-    if (nome.isEmpty()) {
+    if (nome.isEmpty() && nome != ValorEntrada) {
         emptyInfection({InfectionLevel::Distrito});
         DBdtCodBairroInfeccao->setText(QString());
     }

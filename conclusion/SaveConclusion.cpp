@@ -31,6 +31,10 @@ void TFrmConclusao::BtBtnSalvarClick() {
         return;
     }
     const QScopedValueRollback<bool> saving(saving_, true);
+    // The field's own rule first; what it leaves is what the checks below see and what is stored.
+    if (!leaveFieldBeforeSaving()) {
+        return;
+    }
     data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
     if (!ModoInvestigacao) {
         TFrmModelo::BtBtnSalvarClick();
@@ -91,7 +95,6 @@ void TFrmConclusao::startNextNotification() {
         Timer1->setEnabled(true);
     }
     PageControl1->setActivePage(*TabSheet1);
-    ModoInvestigacao = false;
     setFocus(*DBEdtNumeroNotificacao);
 }
 

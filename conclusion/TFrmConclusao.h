@@ -9,6 +9,13 @@
 
 namespace conclusion {
 
+// What belongs to one record on the investigation page; it starts afresh with every record
+// (TFrmConclusao::beginRecord), as the notification's RecordState does.
+struct ConclusionRecordState {
+    // "S" once a stored municipality of infection was brought onto the page, else empty.
+    QString MunicipioInfeccaoCarregado;
+};
+
 // The module's one window: the notification form with a second page, "Investigação", on which
 // the conclusion of the case is entered. The conclusion fields are columns of the notification
 // record, so the page edits the same row of ClntDtStNotificacao as the first page.
@@ -24,7 +31,7 @@ namespace conclusion {
 // WindowStart (show, disease, timer, keys, pages), LoadConclusion (finding, loading and opening
 // the investigation), LastFieldExits (zone and country of residence), DateRules,
 // ClassificationRules, AutochthonyRule and MarcaBairroInfeccao.
-class TFrmConclusao : public notification::TFrmModelo {
+class TFrmConclusao : public notification::TFrmModelo, public ConclusionRecordState {
 public:
     TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
                   QStringList launchArguments);
@@ -69,8 +76,8 @@ public:
 
     // The installation's municipality, read again at show.
     QString MunicipioConfigurado;
-    // "S" once a stored municipality of infection was brought onto the page, else empty.
-    QString MunicipioInfeccaoCarregado;
+    // Also every field of the investigation page open again, and its neighbourhood unmarked.
+    void beginRecord(bool loading) override;
 
     // While enabled, each tick disables Save.
     ui::Timer* Timer1{};
@@ -127,6 +134,9 @@ private:
     void applyDiseaseSettings();
     // Each stored place level shown by its name, found by its code.
     void resolveStoredInfectionPlace();
+    // The page as the autochthony rule leaves it for the stored values, without its writes,
+    // its focus moves or its page change: loading changes nothing of what it shows.
+    void showStoredAutochthony();
     void askForInvestigation();
     void openInvestigationAtFirstField();
     // The six boxes of the place of infection that autochthony fills, empties or closes, and

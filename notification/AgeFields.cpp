@@ -188,7 +188,8 @@ void TFrmModelo::DBEdtDescricaoIdadeExit() {
     if (breaksAgeLimit(numero, DBEdtDescricaoIdade->text())) {
         boxes_.MsgAtencao(QStringLiteral("Idade Inválida!"));
         refocusOnNotificationPage(*DBEdtNumeroIdade);
-    } else {
+    } else if (!CarregandoRegistro) {
+        // While a record loads the focus stays put: leaving the sex would rewrite the pregnancy.
         setFocus(*DBEdtSexo);
     }
     ui::OpcaoValida(*DBEdtDescricaoIdade, QStringLiteral("*1*2*3*4*"), boxes_);

@@ -7,8 +7,8 @@ void TFrmModelo::BtBtnCancelarClick() {
     if (selectionGridVisible() || !ScrollBox1->isEnabled() || !ScrollBox2->isEnabled()) {
         return;
     }
-    // Leaving the field runs its exit rule first, which may open a selection grid.
-    setFocus(*MskEdtCEP);
+    // What was typed is thrown away: the field being left checks, looks up and saves nothing.
+    abandonFocus();
     dm_.ClntDtStNotificacao.cancel();
 
     for (ui::Edit* field : {Editus, EdtCodCnes, DBEdtDistrito, DBEdtNomeLogradouro}) {

@@ -3,10 +3,14 @@
 
 namespace notification {
 
+// Only a CEP the user has just emptied takes the contact after it: a record stored with a phone
+// and a zone but no CEP keeps them when the empty CEP is merely passed through.
 void TFrmModelo::MskEdtCEPExit() {
     const QString cep = MskEdtCEP->text().trimmed();
     if (cep.isEmpty()) {
-        clearResidenceAfter(ResidenceLevel::CEP);
+        if (MskEdtCEP->text() != ValorEntrada) {
+            clearResidenceAfter(ResidenceLevel::CEP);
+        }
     } else if (cep.size() < 8) {
         boxes_.MsgAtencao(QStringLiteral("Preenchimento incompleto do CEP"));
         setFocus(*MskEdtCEP);

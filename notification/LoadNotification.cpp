@@ -19,6 +19,7 @@ const QStringList semNivelFluxoRetorno = {"Y96",   "Z20.9", "C80", "L98.9",
 } // namespace
 
 void TFrmModelo::Carrega_Notificacao() {
+    beginRecord(true);
     BtBtnExcluir->setEnabled(true);
     BtBtnImprimir->setEnabled(true);
     NumeroChave = DBEdtNumeroNotificacao->text();
@@ -44,13 +45,13 @@ void TFrmModelo::Carrega_Notificacao() {
     notificacao.setParam(QStringLiteral("co_municipio_notificacao"), MunicipioChave);
     notificacao.open();
     notificacao.edit();
-    // Set before the status boxes take the record's values, so that they ask nothing.
-    CarregandoRegistro = true;
 
     fillFromStoredRecord();
     resolveStoredPlaces();
-    // Stored data that break the age or the country rule are reported now.
+    // Stored data that break the age or the country rule are reported now. The country shown is
+    // the one stored, not a name typed: its rule looks nothing up again.
     DBEdtDescricaoIdadeExit();
+    DBEdtDistrito1Enter(EdtNomePais);
     TFrmModelo::EdtNomePaisExit();
 
     if (!EdtUFResidencia->text().isEmpty()) {

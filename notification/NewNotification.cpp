@@ -6,6 +6,7 @@
 namespace notification {
 
 void TFrmModelo::Nova_Notificacao() {
+    beginRecord(false);
     FichaAberta = true;
     launch_.ModoOperacao = QStringLiteral("APPEND");
     MunicipioInstalacao.clear();
@@ -19,15 +20,6 @@ void TFrmModelo::Nova_Notificacao() {
             control->setText(QString());
         }
     }
-
-    // Every register but the CNES code.
-    for (QString* registro :
-         {&SiglaUF, &CodigoUF, &NomeMunicipio, &CodigoMunicipio, &NomeDistrito, &CodigoDistrito,
-          &NomeBairro, &CodigoBairro, &NomeUnidade, &CodigoUnidade, &NomeLogradouro,
-          &CodigoLogradouro, &NomePais, &CodigoPais, &UltimaUnidade}) {
-        registro->clear();
-    }
-    CarregandoRegistro = false;
 
     for (ui::Control* field : {DBEdtNumeroNotificacao,
                                DBEdtDataNotificacao,
@@ -103,7 +95,6 @@ void TFrmModelo::Nova_Notificacao() {
         TipoAgravo = QStringLiteral("CRONICA");
     }
     launch_.ParamMunicipioNotificacao.clear();
-    UltimaUnidade.clear();
     DBEdtNumeroIdade->setText(QString());
     DBEdtDescricaoIdade->setText(QString());
 

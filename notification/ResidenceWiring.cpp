@@ -9,7 +9,7 @@ void TFrmModelo::wireResidenceAddress() {
 
     for (ui::Edit* place : {EdtNomeMunicipioResidencia, DBEdtCodMunicipioResidencia,
                             DBEdtCodDistritoResidencia, DBEdtCodBairro, DBEdtCodLogradouro,
-                            EdtNomePais, DBEdtCodPais, EdtGeocampo1, EdtGeocampo2}) {
+                            MskEdtCEP, EdtNomePais, DBEdtCodPais, EdtGeocampo1, EdtGeocampo2}) {
         place->onEnter = [this, place] { DBEdtDistrito1Enter(place); };
     }
     EdtNomeMunicipioResidencia->onKeyPress = [this](QChar& key) {

@@ -75,12 +75,15 @@ void TFrmModelo::DBChckBxFluxoRetornoClick() {
     }
 }
 
+// As for the return flow, only the user's click asks: a mark arriving with a record (also one
+// still on the box from the record before) is the record's own, and "Não" would rewrite it.
 void TFrmModelo::DBChckBxDuplicidadeClick() {
-    if (CarregandoRegistro || !DBChckBxDuplicidade->isChecked()) {
+    if (CarregandoRegistro || !DBChckBxDuplicidade->isChecked() ||
+        focused() != DBChckBxDuplicidade) {
         return;
     }
     bool confirmado = true;
-    if (DBChckBxDuplicidade->text() != naoContar && focused() == DBChckBxDuplicidade) {
+    if (DBChckBxDuplicidade->text() != naoContar) {
         confirmado = boxes_.MsgConfirmacao(QStringLiteral(
             "Confirma marcação do registro para Não Listar? \r\n Se confirmado, o registro "
             "deixará de ser verificado na duplicidade."));

@@ -43,10 +43,26 @@ void TFrmModelo::wireSaving() {
     BtBtnSalvar->onClick = [this] { BtBtnSalvarClick(); };
 }
 
+// A rule that moves on to another field (the age number to its unit, a federal unit to its
+// municipality) hands that field over to be left and checked as well, a few steps at most.
+bool TFrmModelo::leaveFieldBeforeSaving() {
+    const int shown = boxes_.shownCount();
+    constexpr int mostFieldsHandedOn = 8;
+    for (int step = 0; step < mostFieldsHandedOn; ++step) {
+        ui::Control* const field = focused();
+        if (field == nullptr || field == PageControl1 || selectionGridVisible()) {
+            break;
+        }
+        setFocus(*PageControl1);
+        if (focused() == field || boxes_.shownCount() != shown) {
+            return false;
+        }
+    }
+    return boxes_.shownCount() == shown && !selectionGridVisible();
+}
+
 void TFrmModelo::BtBtnSalvarClick() {
-    // The buttons never take the focus: moving it off the field runs the field's exit rule.
-    setFocus(*PageControl1);
-    if (selectionGridVisible()) {
+    if (!leaveFieldBeforeSaving()) {
         return;
     }
     if (CampoConsulta == QLatin1String("DBEdtDataNascimento")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Value.h"
+#include "notification/RecordState.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -39,12 +40,13 @@ namespace notification {
 //
 // The form is split by concern over several .cpp files: FormControls (creation), FormLayout
 // (TamanhoCampoForm), FormLifecycle (create, keys, leave, close), FormShow (window start and the
-// disease), ReturnFlowLock (the lock and the two status boxes), NewNotification, CancelAndPrint,
-// DeleteNotification, SelectionGrids; the lookups (Lookup*.cpp, LookupGrid, MainSelectionGrid,
-// ResidenceFrames), PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck,
-// LoadNotification and FindingAndPlaceWiring; the residence address (ResidenceAddress,
-// ResidenceStreet, ResidenceCascade, ResidenceWiring, CepField, CountryField) and GeographicFields.
-class TFrmModelo : public ui::Form {
+// disease), RecordStart (where every record begins, RecordState.h), ReturnFlowLock (the lock and
+// the two status boxes), NewNotification, CancelAndPrint, DeleteNotification, SelectionGrids; the
+// lookups (Lookup*.cpp, LookupGrid, MainSelectionGrid, ResidenceFrames), PlaceOfNotification,
+// NotifyingUnit, NumberField, KeyCheck, LoadNotification and FindingAndPlaceWiring; the residence
+// address (ResidenceAddress, ResidenceStreet, ResidenceCascade, ResidenceWiring, CepField,
+// CountryField) and GeographicFields.
+class TFrmModelo : public ui::Form, public RecordState {
 public:
     // Runs FormCreate. The launch context is filled by FormShow from launchArguments.
     TFrmModelo(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
@@ -95,32 +97,20 @@ public:
     void SpdBtnConsultaUFClick(ui::Control* Sender);
     void SpdBtnConsultaMunicipioClick(ui::Control* Sender);
 
-    // --- Lookup registers ----------------------------------------------------------------------
-
-    QString SiglaUF, CodigoUF;
-    QString NomeMunicipio, CodigoMunicipio;
-    QString NomeUnidade, CodigoUnidade, CodigoCnes;
-    QString NomeDistrito, CodigoDistrito;
-    QString NomeBairro, CodigoBairro;
-    QString NomeLogradouro, CodigoLogradouro;
-    QString NomePais, CodigoPais;
-
     // --- Form state ----------------------------------------------------------------------------
+    // The lookup registers and the state of the record on the form are RecordState's.
+
+    // Starts the form's next record from a fresh RecordState: a new notification, the one after
+    // Cancel or a save, or a stored one about to be loaded (loading: CarregandoRegistro set).
+    // The field being edited belongs to the record left behind: the focus leaves it without
+    // its exit rule. The duplicate box returns to its state before any record.
+    virtual void beginRecord(bool loading);
 
     QString CampoConsulta;
-    QString IdadeCalculada;
-    QString UnidadeIdadeCalculada;
     QString MunicipioInstalacao;
-    QString NumeroChave, DataChave, MunicipioChave;
-    QString Importado;
-    QString TipoSistema;
-    QString UltimaUnidade;
-    bool ModoInvestigacao = false;
-    bool CarregandoRegistro = false;
+    // Decided afresh for every record by FormDblClick, which also locks or frees the fields.
     bool SomenteLeitura = false;
     bool Saindo = false;
-    // The last save reached the database and was refused there (not by a check of the page).
-    bool GravacaoRecusada = false;
     // From the disease row at show.
     QString CidAgravo;
     QString TipoAgravo;
@@ -416,6 +406,10 @@ protected:
 
     // A selection frame is visible: the buttons of the top row do nothing then.
     bool selectionGridVisible() const;
+    // The buttons never take the focus: a save first leaves the field the user is in, so that
+    // its exit rule settles what the field holds. False when the rule kept the user there (it
+    // told something, opened a selection grid or kept the focus in the field): nothing is saved.
+    bool leaveFieldBeforeSaving();
     // The page control, the notification scroll box and the five buttons of the top row.
     void enableAroundMainGrid(bool enabled);
 

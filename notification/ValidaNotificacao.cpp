@@ -98,7 +98,9 @@ bool TFrmModelo::Valida_Notificacao() {
         return refuse(QStringLiteral("O Nome do Paciente é de preenchimento obrigatório!"),
                       EdtNomePaciente);
     }
-    if (empty(DBEdtNumeroIdade) && empty(DBEdtDescricaoIdade)) {
+    // Without a birth date the age is a number and its unit: either alone is no age.
+    if ((empty(DBEdtNumeroIdade) && empty(DBEdtDescricaoIdade)) ||
+        (empty(DBEdtDataNascimento) && (empty(DBEdtNumeroIdade) || empty(DBEdtDescricaoIdade)))) {
         return refuse(
             QStringLiteral("A Data de Nascimento ou a Idade são de preenchimento obrigatório!"),
             DBEdtDataNascimento);

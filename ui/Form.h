@@ -108,6 +108,9 @@ public:
     Control* focused() const { return focused_; }
     // True when the control holds the focus once the move (and its handlers) are over.
     bool setFocus(Control& control);
+    // No control holds the focus afterwards, and no exit handler ran: for a form throwing away
+    // what its fields hold, whose rules have nothing left to check. A move under way stops.
+    void abandonFocus();
     // The next (or previous) control in tab order that is a tab stop and can take the focus;
     // false when there is none.
     bool focusNext(bool forward = true);

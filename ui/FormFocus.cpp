@@ -37,6 +37,16 @@ bool Form::setFocus(Control& control) {
     return moveFocus(&control, Move::Code);
 }
 
+void Form::abandonFocus() {
+    if (focused_ == nullptr && entered_.isEmpty()) {
+        return;
+    }
+    focused_ = nullptr;
+    entered_.clear();
+    ++moveSerial_;
+    announceFocus();
+}
+
 bool Form::focusNext(bool forward) {
     const InputScope input(*this);
     Control* next = nextFocusable(focused_, forward);

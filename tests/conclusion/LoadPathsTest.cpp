@@ -95,7 +95,7 @@ TEST_F(LoadPaths, EachQuestionOnceAndTheConclusionOnce) {
         EXPECT_EQ(f.TabSheet2->isTabVisible(), c.investigationTab);
         EXPECT_EQ(f.ModoInvestigacao, c.investigating);
         EXPECT_EQ(f.PageControl1->activePage() == f.TabSheet2, c.onInvestigationPage);
-        EXPECT_FALSE(f.CarregandoRegistro && c.withConclusion);
+        EXPECT_FALSE(f.CarregandoRegistro);
         EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Edit);
     }
 }

@@ -109,8 +109,9 @@ TEST_F(PatientDateAgeFields, WhileARecordIsLoadedTheRulesKeepTheFocusWhereItIs) 
     f.DBEdtDataNascimento->setText("01/03/1974");
     f.DBEdtDataNascimentoExit();
     EXPECT_EQ(dm->ClntDtStNotificacao.text("nu_idade"), "4035");
-    // The age-unit rule inside it still offers the sex, as it always does.
-    EXPECT_EQ(f.focused(), f.DBEdtSexo);
+    // Nor does the age-unit rule inside it move on to the sex, whose rule would rewrite the
+    // pregnancy of the record being loaded.
+    EXPECT_EQ(f.focused(), f.EdtNomeMae);
     f.setFocus(*f.EdtNomeMae);
     f.DBEdtDataNascimento->setText("");
     f.DBEdtDataNotificacao->setText("");

@@ -187,12 +187,18 @@ TEST_F(NotificationLock, MarkingADuplicateAsksAccordingToItsCaption) {
     box.setChecked(true);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
-    // A duplicate that is not counted asks whoever checks it.
+    // A duplicate that is not counted asks the user who checks it; the mark a record brings
+    // with it asks nothing, since "Não" would rewrite the record's own mark.
     box.setChecked(false);
     box.setText("Registro duplicado - Não contar");
     box.setCheckValues("2", "0");
-    boxes.queueAnswer(false);
     box.setChecked(true);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    box.setChecked(false);
+    // A name lets the click take the focus out of the patient's name.
+    f.EdtNomePaciente->setText("JOAO");
+    boxes.queueAnswer(false);
+    f.click(box);
     EXPECT_EQ(shownTexts(), QStringList({naoContarQuestion}));
     EXPECT_FALSE(box.isChecked());
 

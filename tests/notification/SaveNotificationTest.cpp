@@ -101,7 +101,7 @@ TEST_F(SaveTest, TheSaveFoldsTheNameAndDerivesKeysAndAge) {
     }
 }
 
-TEST_F(SaveTest, AnAgeTypedWithoutItsLeadingZerosIsPaddedWhenNoBirthDateIsKnown) {
+TEST_F(SaveTest, AnAgeNumberWithoutItsUnitIsRefusedLikeAMissingAge) {
     TFrmModelo& f = newNotification();
     f.DBEdtDataNascimento->setText("");
     f.DBEdtNumeroIdade->setText("7");
@@ -109,10 +109,9 @@ TEST_F(SaveTest, AnAgeTypedWithoutItsLeadingZerosIsPaddedWhenNoBirthDateIsKnown)
 
     f.click(*f.BtBtnSalvar);
 
-    EXPECT_EQ(shownTexts(), QStringList({saved}));
-    EXPECT_EQ(f.DBEdtNumeroIdade->text(), "007");
-    EXPECT_EQ(stored("nu_idade"), "007");
-    EXPECT_EQ(stored("dt_nascimento"), "NULL");
+    EXPECT_EQ(shownTexts(), QStringList({"Atenção: A Data de Nascimento ou a Idade são de "
+                                         "preenchimento obrigatório!"}));
+    EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao"), "0");
 }
 
 TEST_F(SaveTest, AnAgeCodeIsDerivedFromTheBirthDateWhenItsNumberIsShort) {

@@ -159,6 +159,28 @@ TEST_F(UiFocus, ExitHandlerThatMovesElsewhereWins) {
               QStringList({"EdtA.exit", "ScrollBox1.exit", "ScrollBox2.enter", "EdtE.enter"}));
 }
 
+TEST_F(UiFocus, AbandonedFocusRunsNoExitAndStopsTheMoveUnderWay) {
+    form.setFocus(a);
+    log.events.clear();
+    form.abandonFocus();
+    EXPECT_EQ(form.focused(), nullptr);
+    EXPECT_TRUE(log.events.isEmpty());
+    // The next move enters every container afresh and exits nothing.
+    EXPECT_TRUE(form.setFocus(b));
+    EXPECT_EQ(log.events, QStringList({"PageControl1.enter", "TabSheet1.enter", "ScrollBox1.enter",
+                                       "DBEdtB.enter"}));
+
+    // Abandoned inside an exit handler: the move from B to E ends with no control focused.
+    b.onExit = [&] {
+        log.add("DBEdtB.exit");
+        form.abandonFocus();
+    };
+    log.events.clear();
+    EXPECT_FALSE(form.setFocus(e));
+    EXPECT_EQ(form.focused(), nullptr);
+    EXPECT_EQ(log.events, QStringList({"DBEdtB.exit"}));
+}
+
 TEST_F(UiFocus, EnterHandlerThatMovesOnExitsTheControlItEntered) {
     form.setFocus(a);
     b.onEnter = [&] {
