@@ -15,6 +15,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             target = &result.scriptPath;
         else if (argument == QLatin1String("--ini"))
             target = &result.iniPath;
+        else if (argument == QLatin1String("--journal"))
+            target = &result.journalFolder;
         if (!target) {
             result.error = QStringLiteral("unknown option %1").arg(argument);
             return result;

@@ -1,7 +1,10 @@
 #include "app/Program.h"
 
+#include "common/LaunchContext.h"
 #include "data/ConnectionModule.h"
 #include "data/QueryModule.h"
+#include "journal/RecordJournal.h"
+#include "notification/TFrmModelo.h"
 #include "ui/Form.h"
 
 namespace app {
@@ -13,6 +16,12 @@ Program::Program(QString programFolder, QString profileFile, WindowFactory makeW
 Program::~Program() = default;
 
 void Program::launch(const QStringList& arguments, common::MessageBoxes& boxes) {
+    open(arguments, boxes);
+    openJournal(boxes);
+}
+
+void Program::open(const QStringList& arguments, common::MessageBoxes& boxes) {
+    journal_.reset();
     window_.reset();
     consulta_.reset();
     conexao_.reset();
@@ -32,6 +41,17 @@ void Program::launch(const QStringList& arguments, common::MessageBoxes& boxes) 
     // Ending while being shown means the launch check refused to start.
     if (window_->isTerminated())
         exitStatus_ = 1;
+}
+
+void Program::openJournal(common::MessageBoxes& boxes) {
+    journal_.reset();
+    auto* form = dynamic_cast<notification::TFrmModelo*>(window_.get());
+    if (journalFolder_.isEmpty() || !form || form->isTerminated()) {
+        return;
+    }
+    journal_ = std::make_unique<journal::RecordJournal>(
+        journalFolder_, *form, consulta_->ClntDtStNotificacao, common::launchContext(), boxes);
+    journal_->start();
 }
 
 data::RecordBuffer* Program::notificationBuffer() {

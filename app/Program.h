@@ -10,6 +10,9 @@ namespace data {
 class TDMConexao;
 class TDMConsulta;
 } // namespace data
+namespace journal {
+class RecordJournal;
+}
 
 namespace app {
 
@@ -28,7 +31,16 @@ public:
     Program(QString programFolder, QString profileFile, WindowFactory makeWindow);
     ~Program() override;
 
+    // Drafts of the record being typed are kept in this folder; none without it.
+    void setJournalFolder(const QString& folder) { journalFolder_ = folder; }
+
+    // open() and then openJournal(), as a scenario's launch does.
     void launch(const QStringList& arguments, common::MessageBoxes& boxes) override;
+    // Start-up up to the window, shown.
+    void open(const QStringList& arguments, common::MessageBoxes& boxes);
+    // Once the window is shown: offers back a draft left by a run that did not end normally,
+    // then keeps the draft of the record being typed. Nothing without a journal folder.
+    void openJournal(common::MessageBoxes& boxes);
     ui::Form* form() override { return window_.get(); }
     data::RecordBuffer* notificationBuffer() override;
     data::Connection* connection() override;
@@ -44,6 +56,8 @@ private:
     std::unique_ptr<data::TDMConexao> conexao_;
     std::unique_ptr<data::TDMConsulta> consulta_;
     std::unique_ptr<ui::Form> window_;
+    QString journalFolder_;
+    std::unique_ptr<journal::RecordJournal> journal_; // watches the window: goes first
     bool startFailed_ = false;
     int exitStatus_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
 
@@ -27,6 +28,9 @@ int runScript(const app::CommandLine& line) {
     const app::ScenarioScript script = app::parseScenario(QString::fromUtf8(file.readAll()));
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
                          app::programWindow);
+    // A scenario keeps drafts only where it is told to.
+    if (line.journalFolder)
+        program.setJournalFolder(*line.journalFolder);
     app::ScenarioRunner runner(program, out);
     return runner.run(script);
 }
@@ -59,7 +63,9 @@ int main(int argc, char** argv) {
     const reports::InstalledPreview installed(preview);
     app::Program program(QCoreApplication::applicationDirPath(), line.iniPath.value_or(QString()),
                          app::programWindow);
-    program.launch(line.launchArguments, boxes);
+    program.setJournalFolder(line.journalFolder.value_or(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)));
+    program.open(line.launchArguments, boxes);
     if (program.hasTerminated())
         return program.exitStatus();
     // The module ends when the form says so, whatever other window (a preview, a box) is open.
@@ -67,5 +73,6 @@ int main(int argc, char** argv) {
                      Qt::QueuedConnection);
     gui::FormView view(*program.form());
     view.show();
+    program.openJournal(boxes);
     return QApplication::exec();
 }

@@ -71,6 +71,9 @@ void TFrmModelo::Carrega_Notificacao() {
         common::SemanaEpiTexto(notificacao.date(QStringLiteral("dt_notificacao"))));
     DBdtSemanaEpidemiologicaPrimeirosSintomas->setText(
         common::SemanaEpiTexto(notificacao.date(QStringLiteral("dt_diagnostico_sintoma"))));
+    if (onRecordSettled) {
+        onRecordSettled();
+    }
 }
 
 void TFrmModelo::fillFromStoredRecord() {

@@ -101,6 +101,9 @@ void TFrmModelo::Nova_Notificacao() {
     TabSheet2->setTabVisible(TipoAgravo != QLatin1String("AGUDA"));
     PageControl1->setActivePage(*TabSheet1);
     setFocus(*DBEdtNumeroNotificacao);
+    if (onRecordSettled) {
+        onRecordSettled();
+    }
 }
 
 // The UF and municipality of notification start as the installation's; without a configuration

@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace common {
@@ -68,6 +69,9 @@ public:
     // --- Record lifecycle: new, cancel, delete, print ------------------------------------------
 
     void Nova_Notificacao();
+    // Called when a new record or a stored one has just been put on screen (Nova_Notificacao,
+    // Carrega_Notificacao): nothing on it is typed yet.
+    std::function<void()> onRecordSettled;
     virtual void BtBtnCancelarClick();
     virtual void BtBtnExcluirClick();
     virtual void BtBtnImprimirClick();

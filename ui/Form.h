@@ -179,6 +179,8 @@ protected:
 
 signals:
     void focusChanged(ui::Control* focused);
+    // A user input and every handler it ran are over (see userInput()).
+    void inputHandled();
     void terminated();
     void formChanged(); // caption or geometry
 

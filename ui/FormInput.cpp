@@ -12,7 +12,9 @@ Form::InputScope::InputScope(Form& form) : form(form) {
 }
 
 Form::InputScope::~InputScope() {
-    --form.inputDepth_;
+    if (--form.inputDepth_ == 0) {
+        emit form.inputHandled();
+    }
 }
 
 std::optional<quint64> Form::userInput() const {

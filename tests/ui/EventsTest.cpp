@@ -40,6 +40,21 @@ TEST_F(UiEvents, SpeedButtonClickRunsWithoutTakingTheFocus) {
     EXPECT_EQ(clicks, 1) << "a disabled or hidden button does nothing";
 }
 
+TEST_F(UiEvents, InputHandledComesOnceTheOutermostInputIsOver) {
+    QObject::connect(&form, &ui::Form::inputHandled,
+                     [&] { log.add(form.userInput() ? "handled inside an input" : "handled"); });
+    // A click whose handler moves the focus and presses a key: one input.
+    button.onClick = [&] {
+        form.setFocus(edit);
+        form.pressKey(QChar(u'1'));
+        log.add("clicked");
+    };
+    form.click(button);
+    EXPECT_EQ(log.events, QStringList({"clicked", "handled"}));
+    form.typeText("23");
+    EXPECT_EQ(log.events, QStringList({"clicked", "handled", "handled", "handled"}));
+}
+
 TEST_F(UiEvents, ClickOnAControlInADisabledContainerDoesNothing) {
     auto& lookup = form.add<ui::Control>(Kind::SpeedButton, "SpdBtnConsultaUF", &panel);
     int clicks = 0;
