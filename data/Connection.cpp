@@ -18,6 +18,11 @@ QString errorText(const char* message) {
     return QString::fromUtf8(message).trimmed();
 }
 
+// date, timestamp and timestamp with time zone
+bool isDateTimeType(unsigned type) {
+    return type == 1082 || type == 1114 || type == 1184;
+}
+
 // Notices (for example the warning of a COMMIT outside a transaction) are not the user's
 // business and the program keeps no log.
 void ignoreNotice(void*, const char*) {}
@@ -27,9 +32,9 @@ void ignoreNotice(void*, const char*) {}
 DatabaseError::DatabaseError(const QString& message, Fault fault)
     : std::runtime_error(message.toStdString()), fault_(fault) {}
 
-Result::Result(pg_result* result) : result_(result) {}
+Result::Result(pg_result* result, ServerDateStyle dates) : result_(result), dates_(dates) {}
 
-Result::Result(Result&& other) noexcept : result_(other.result_) {
+Result::Result(Result&& other) noexcept : result_(other.result_), dates_(other.dates_) {
     other.result_ = nullptr;
 }
 
@@ -37,6 +42,7 @@ Result& Result::operator=(Result&& other) noexcept {
     if (this != &other) {
         PQclear(result_);
         result_ = other.result_;
+        dates_ = other.dates_;
         other.result_ = nullptr;
     }
     return *this;
@@ -71,7 +77,12 @@ bool Result::isNull(int row, int column) const {
 }
 
 QString Result::text(int row, int column) const {
-    return QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+    QString text =
+        QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+    if (!dates_.writesProgramForm() && isDateTimeType(PQftype(result_, column))) {
+        return programDate(text, dates_);
+    }
+    return text;
 }
 
 Value Result::value(int row, int column) const {
@@ -107,10 +118,10 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     const QByteArray timeout = QByteArray::number(params.connectTimeoutSeconds);
 
     QVarLengthArray<const char*, 10> keys{
-        "host", "port", "dbname", "user", "connect_timeout", "client_encoding", "options"};
-    QVarLengthArray<const char*, 10> values{
-        host.constData(),    port.constData(), database.constData(),  user.constData(),
-        timeout.constData(), "UTF8",           "-c datestyle=SQL,DMY"};
+        "host", "port", "dbname", "user", "connect_timeout", "client_encoding"};
+    QVarLengthArray<const char*, 10> values{host.constData(),     port.constData(),
+                                            database.constData(), user.constData(),
+                                            timeout.constData(),  "UTF8"};
     if (params.password) {
         keys.append("password");
         values.append(password.constData());
@@ -197,7 +208,10 @@ Result Connection::exec(const QString& sql, const QList<Value>& params) {
     if (raw == nullptr) {
         throw failure(nullptr);
     }
-    Result result(raw);
+    // The server reports its date style whenever it changes; a pooler reports the one of the
+    // connection it lends.
+    Result result(raw, ServerDateStyle::fromSetting(
+                           QString::fromLatin1(PQparameterStatus(conn_, "DateStyle"))));
     const ExecStatusType status = PQresultStatus(raw);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         throw failure(raw);
@@ -256,7 +270,8 @@ TableInfo Connection::tableInfo(unsigned tableOid) {
         return *cached;
     }
     const Result result = exec(QStringLiteral("select n.nspname, c.relname, a.attnum, a.attname,"
-                                              " t.typcategory = 'S', a.attgenerated = ''\n"
+                                              " t.typcategory = 'S', a.attgenerated = '',"
+                                              " t.typcategory = 'D'\n"
                                               "  from pg_catalog.pg_class c\n"
                                               "  join pg_catalog.pg_namespace n"
                                               " on n.oid = c.relnamespace\n"
@@ -275,7 +290,7 @@ TableInfo Connection::tableInfo(unsigned tableOid) {
     for (int row = 0; row < result.rowCount(); ++row) {
         info.columns.insert(result.text(row, 2).toInt(),
                             {quoteIdentifier(result.text(row, 3)), result.text(row, 4) == "t",
-                             result.text(row, 5) == "t"});
+                             result.text(row, 5) == "t", result.text(row, 6) == "t"});
     }
     tables_.insert(tableOid, info);
     return info;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ServerDates.h"
 #include "data/Value.h"
 
 #include <QHash>
@@ -49,10 +50,11 @@ struct ConnectionParams {
     int connectTimeoutSeconds = 10;
 };
 
-// The rows of one statement. Cells are text (the server's output format) or NULL.
+// The rows of one statement. Cells are text (the server's output format) or NULL; a date or
+// timestamp reads in the program's form, "dd/mm/yyyy", whatever the server's date style.
 class Result {
 public:
-    explicit Result(pg_result* result);
+    explicit Result(pg_result* result, ServerDateStyle dates = {});
     Result(Result&&) noexcept;
     Result& operator=(Result&&) noexcept;
     ~Result();
@@ -69,6 +71,7 @@ public:
 
 private:
     pg_result* result_;
+    ServerDateStyle dates_;
 };
 
 // What the program knows of a table that a record buffer writes to.
@@ -77,6 +80,7 @@ struct TableInfo {
         QString name;             // quoted as an identifier
         bool isCharacter = false; // the server's string type category (text, varchar, char...)
         bool writable = true;     // false for a generated column
+        bool isDateTime = false;  // the date/time category (date, timestamp...)
     };
     QString qualifiedName;      // schema and table, each quoted as an identifier
     QHash<int, Column> columns; // by attribute number
@@ -97,8 +101,8 @@ public:
     };
     enum class TransactionStatus { Idle, InTransaction, Failed, Unknown };
 
-    // Connects with keyword/value pairs (never a conninfo text), client encoding UTF8 and the
-    // date style "SQL, DMY", so dates read and write as dd/mm/yyyy.
+    // Connects with keyword/value pairs (never a conninfo text) and client encoding UTF8. No
+    // other setting is sent: a transaction pooler refuses or loses what a session sets.
     static std::unique_ptr<Connection> open(const ConnectionParams& params);
     ~Connection();
     Connection(const Connection&) = delete;
