@@ -1,6 +1,7 @@
 #include "data/Connection.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <libpq-fe.h>
 
@@ -110,8 +111,16 @@ Connection::~Connection() {
 }
 
 std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
-    const QByteArray host = params.host.toUtf8();
-    const QByteArray port = QByteArray::number(params.port);
+    QStringList hosts = params.host.split(QLatin1Char(','));
+    for (QString& host : hosts) {
+        host = host.trimmed();
+    }
+    QStringList ports;
+    for (int port : params.port.list) {
+        ports.append(QString::number(port));
+    }
+    const QByteArray host = hosts.join(QLatin1Char(',')).toUtf8();
+    const QByteArray port = ports.join(QLatin1Char(',')).toUtf8();
     const QByteArray database = params.database.toUtf8();
     const QByteArray user = params.user.toUtf8();
     const QByteArray password = params.password.value_or(QString()).toUtf8();
@@ -122,6 +131,12 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     QVarLengthArray<const char*, 10> values{host.constData(),     port.constData(),
                                             database.constData(), user.constData(),
                                             timeout.constData(),  "UTF8"};
+    // Of several servers, the first that accepts writes: a standby is passed over. One server
+    // is taken as it is, so that a read-only database still says so when a save meets it.
+    if (hosts.size() > 1) {
+        keys.append("target_session_attrs");
+        values.append("read-write");
+    }
     if (params.password) {
         keys.append("password");
         values.append(password.constData());

@@ -43,10 +43,21 @@ public:
 
 class Transaction;
 
+// The port of every server, or one port for all of them.
+struct Ports {
+    Ports(int port) : list{port} {} // NOLINT: one port reads as the list of it
+    Ports(QList<int> ports) : list(std::move(ports)) {}
+    QList<int> list;
+};
+
 struct ConnectionParams {
-    QString host, database, user;
+    // One server, or several separated by commas: the connection then goes to the first, in
+    // that order, that accepts writes, so a standby is passed over, and a promoted one is found
+    // when a dropped connection is opened again.
+    QString host;
+    QString database, user;
     std::optional<QString> password; // absent: libpq's own sources (password file, environment)
-    int port = 5445;
+    Ports port = 5445;
     int connectTimeoutSeconds = 10;
 };
 
