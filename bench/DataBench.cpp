@@ -63,7 +63,7 @@ PGconn* rawConnection() {
     static PGconn* const conn = [] {
         const data::ConnectionParams p = benchParams();
         const QByteArray host = p.host.toUtf8();
-        const QByteArray port = QByteArray::number(p.port);
+        const QByteArray port = QByteArray::number(p.port.list.first());
         const QByteArray db = p.database.toUtf8();
         const QByteArray timeout = QByteArray::number(p.connectTimeoutSeconds);
         const char* keys[] = {

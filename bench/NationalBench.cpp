@@ -51,7 +51,7 @@ QString writeProfile(const QTemporaryDir& folder) {
                                  "fmt_Date=dd/mm/yyyy\n"
                                  "To_DateTime=to_date('#1','DD/MM/YYYY')\n")
                       .arg(p.host, p.database)
-                      .arg(p.port)
+                      .arg(p.port.list.first())
                       .toUtf8());
     return path;
 }

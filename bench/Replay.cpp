@@ -19,7 +19,7 @@ data::ConnectionParams benchParams() {
 pg_conn* connectRaw() {
     const data::ConnectionParams p = benchParams();
     const QByteArray host = p.host.toUtf8();
-    const QByteArray port = QByteArray::number(p.port);
+    const QByteArray port = QByteArray::number(p.port.list.first());
     const QByteArray db = p.database.toUtf8();
     const char* keys[] = {"host", "port", "dbname", "user", "client_encoding", "options", nullptr};
     const char* values[] = {host.constData(), port.constData(),       db.constData(), "postgres",

@@ -17,6 +17,17 @@ add_test(NAME pg_cluster_stop
                  ${KORVA_TEST_PGHOST} ${KORVA_TEST_PGPORT})
 set_tests_properties(pg_cluster_stop PROPERTIES FIXTURES_CLEANUP pg)
 
+# A PgBouncer in transaction pooling mode in front of that cluster, for the pooled scenario runs.
+set(KORVA_TEST_POOL_PORT 6445)
+add_test(NAME pgbouncer_start
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/pgbouncer.sh start
+                 ${KORVA_TEST_PGHOST} ${KORVA_TEST_PGPORT} ${KORVA_TEST_POOL_PORT})
+set_tests_properties(pgbouncer_start PROPERTIES FIXTURES_SETUP pgbouncer FIXTURES_REQUIRED pg)
+add_test(NAME pgbouncer_stop
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/pgbouncer.sh stop
+                 ${KORVA_TEST_PGHOST} ${KORVA_TEST_PGPORT} ${KORVA_TEST_POOL_PORT})
+set_tests_properties(pgbouncer_stop PROPERTIES FIXTURES_CLEANUP pgbouncer FIXTURES_REQUIRED pg)
+
 # korva_add_test(NAME SOURCES ... LIBS ... [DATABASE] [QT_OFFSCREEN])
 # DATABASE: the suite needs the private cluster (see tests/support/TestDatabase.h).
 function(korva_add_test name)

@@ -1,6 +1,7 @@
 #include "data/Connection.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <libpq-fe.h>
 
@@ -18,6 +19,11 @@ QString errorText(const char* message) {
     return QString::fromUtf8(message).trimmed();
 }
 
+// date, timestamp and timestamp with time zone
+bool isDateTimeType(unsigned type) {
+    return type == 1082 || type == 1114 || type == 1184;
+}
+
 // Notices (for example the warning of a COMMIT outside a transaction) are not the user's
 // business and the program keeps no log.
 void ignoreNotice(void*, const char*) {}
@@ -27,9 +33,9 @@ void ignoreNotice(void*, const char*) {}
 DatabaseError::DatabaseError(const QString& message, Fault fault)
     : std::runtime_error(message.toStdString()), fault_(fault) {}
 
-Result::Result(pg_result* result) : result_(result) {}
+Result::Result(pg_result* result, ServerDateStyle dates) : result_(result), dates_(dates) {}
 
-Result::Result(Result&& other) noexcept : result_(other.result_) {
+Result::Result(Result&& other) noexcept : result_(other.result_), dates_(other.dates_) {
     other.result_ = nullptr;
 }
 
@@ -37,6 +43,7 @@ Result& Result::operator=(Result&& other) noexcept {
     if (this != &other) {
         PQclear(result_);
         result_ = other.result_;
+        dates_ = other.dates_;
         other.result_ = nullptr;
     }
     return *this;
@@ -71,7 +78,12 @@ bool Result::isNull(int row, int column) const {
 }
 
 QString Result::text(int row, int column) const {
-    return QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+    QString text =
+        QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+    if (!dates_.writesProgramForm() && isDateTimeType(PQftype(result_, column))) {
+        return programDate(text, dates_);
+    }
+    return text;
 }
 
 Value Result::value(int row, int column) const {
@@ -99,18 +111,32 @@ Connection::~Connection() {
 }
 
 std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
-    const QByteArray host = params.host.toUtf8();
-    const QByteArray port = QByteArray::number(params.port);
+    QStringList hosts = params.host.split(QLatin1Char(','));
+    for (QString& host : hosts) {
+        host = host.trimmed();
+    }
+    QStringList ports;
+    for (int port : params.port.list) {
+        ports.append(QString::number(port));
+    }
+    const QByteArray host = hosts.join(QLatin1Char(',')).toUtf8();
+    const QByteArray port = ports.join(QLatin1Char(',')).toUtf8();
     const QByteArray database = params.database.toUtf8();
     const QByteArray user = params.user.toUtf8();
     const QByteArray password = params.password.value_or(QString()).toUtf8();
     const QByteArray timeout = QByteArray::number(params.connectTimeoutSeconds);
 
     QVarLengthArray<const char*, 10> keys{
-        "host", "port", "dbname", "user", "connect_timeout", "client_encoding", "options"};
-    QVarLengthArray<const char*, 10> values{
-        host.constData(),    port.constData(), database.constData(),  user.constData(),
-        timeout.constData(), "UTF8",           "-c datestyle=SQL,DMY"};
+        "host", "port", "dbname", "user", "connect_timeout", "client_encoding"};
+    QVarLengthArray<const char*, 10> values{host.constData(),     port.constData(),
+                                            database.constData(), user.constData(),
+                                            timeout.constData(),  "UTF8"};
+    // Of several servers, the first that accepts writes: a standby is passed over. One server
+    // is taken as it is, so that a read-only database still says so when a save meets it.
+    if (hosts.size() > 1) {
+        keys.append("target_session_attrs");
+        values.append("read-write");
+    }
     if (params.password) {
         keys.append("password");
         values.append(password.constData());
@@ -197,7 +223,10 @@ Result Connection::exec(const QString& sql, const QList<Value>& params) {
     if (raw == nullptr) {
         throw failure(nullptr);
     }
-    Result result(raw);
+    // The server reports its date style whenever it changes; a pooler reports the one of the
+    // connection it lends.
+    Result result(raw, ServerDateStyle::fromSetting(
+                           QString::fromLatin1(PQparameterStatus(conn_, "DateStyle"))));
     const ExecStatusType status = PQresultStatus(raw);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         throw failure(raw);
@@ -256,7 +285,8 @@ TableInfo Connection::tableInfo(unsigned tableOid) {
         return *cached;
     }
     const Result result = exec(QStringLiteral("select n.nspname, c.relname, a.attnum, a.attname,"
-                                              " t.typcategory = 'S', a.attgenerated = ''\n"
+                                              " t.typcategory = 'S', a.attgenerated = '',"
+                                              " t.typcategory = 'D'\n"
                                               "  from pg_catalog.pg_class c\n"
                                               "  join pg_catalog.pg_namespace n"
                                               " on n.oid = c.relnamespace\n"
@@ -275,7 +305,7 @@ TableInfo Connection::tableInfo(unsigned tableOid) {
     for (int row = 0; row < result.rowCount(); ++row) {
         info.columns.insert(result.text(row, 2).toInt(),
                             {quoteIdentifier(result.text(row, 3)), result.text(row, 4) == "t",
-                             result.text(row, 5) == "t"});
+                             result.text(row, 5) == "t", result.text(row, 6) == "t"});
     }
     tables_.insert(tableOid, info);
     return info;

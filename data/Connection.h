@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ServerDates.h"
 #include "data/Value.h"
 
 #include <QHash>
@@ -35,17 +36,29 @@ private:
 
 class Transaction;
 
+// The port of every server, or one port for all of them.
+struct Ports {
+    Ports(int port) : list{port} {} // NOLINT: one port reads as the list of it
+    Ports(QList<int> ports) : list(std::move(ports)) {}
+    QList<int> list;
+};
+
 struct ConnectionParams {
-    QString host, database, user;
+    // One server, or several separated by commas: the connection then goes to the first, in
+    // that order, that accepts writes, so a standby is passed over, and a promoted one is found
+    // when a dropped connection is opened again.
+    QString host;
+    QString database, user;
     std::optional<QString> password; // absent: libpq's own sources (password file, environment)
-    int port = 5445;
+    Ports port = 5445;
     int connectTimeoutSeconds = 10;
 };
 
-// The rows of one statement. Cells are text (the server's output format) or NULL.
+// The rows of one statement. Cells are text (the server's output format) or NULL; a date or
+// timestamp reads in the program's form, "dd/mm/yyyy", whatever the server's date style.
 class Result {
 public:
-    explicit Result(pg_result* result);
+    explicit Result(pg_result* result, ServerDateStyle dates = {});
     Result(Result&&) noexcept;
     Result& operator=(Result&&) noexcept;
     ~Result();
@@ -62,6 +75,7 @@ public:
 
 private:
     pg_result* result_;
+    ServerDateStyle dates_;
 };
 
 // What the program knows of a table that a record buffer writes to.
@@ -70,6 +84,7 @@ struct TableInfo {
         QString name;             // quoted as an identifier
         bool isCharacter = false; // the server's string type category (text, varchar, char...)
         bool writable = true;     // false for a generated column
+        bool isDateTime = false;  // the date/time category (date, timestamp...)
     };
     QString qualifiedName;      // schema and table, each quoted as an identifier
     QHash<int, Column> columns; // by attribute number
@@ -90,8 +105,8 @@ public:
     };
     enum class TransactionStatus { Idle, InTransaction, Failed, Unknown };
 
-    // Connects with keyword/value pairs (never a conninfo text), client encoding UTF8 and the
-    // date style "SQL, DMY", so dates read and write as dd/mm/yyyy.
+    // Connects with keyword/value pairs (never a conninfo text) and client encoding UTF8. No
+    // other setting is sent: a transaction pooler refuses or loses what a session sets.
     static std::unique_ptr<Connection> open(const ConnectionParams& params);
     ~Connection();
     Connection(const Connection&) = delete;

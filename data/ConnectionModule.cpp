@@ -38,8 +38,8 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
 
     std::unique_ptr<Connection> connection;
     try {
-        connection = Connection::open(
-            {profile.hostname, profile.database, profile.username, profile.password, profile.port});
+        connection = Connection::open({profile.hostname, profile.database, profile.username,
+                                       profile.password, profile.ports});
     } catch (const DatabaseError& error) {
         warn(QStringLiteral(
                  "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados "

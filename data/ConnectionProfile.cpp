@@ -21,9 +21,17 @@ ConnectionProfile ConnectionProfile::read(const IniFile& file) {
     if (file.contains(section, QStringLiteral("Password"))) {
         profile.password = file.value(section, QStringLiteral("Password"), QString());
     }
-    bool numeric = false;
-    const int port = file.value(section, QStringLiteral("Port"), QString()).toInt(&numeric, 10);
-    profile.port = numeric ? port : defaultPort;
+    QList<int> ports;
+    for (const QString& entry :
+         file.value(section, QStringLiteral("Port"), QString()).split(QLatin1Char(','))) {
+        bool numeric = false;
+        const int port = entry.trimmed().toInt(&numeric, 10);
+        if (!numeric) {
+            return profile;
+        }
+        ports.append(port);
+    }
+    profile.ports = ports;
     return profile;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/IniFile.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -9,14 +10,16 @@ namespace data {
 
 // The connection settings of section CONEXAO of the profile file.
 struct ConnectionProfile {
-    QString hostname;   // "ERRO" when missing
+    QString hostname;   // "ERRO" when missing; several servers separated by commas
     QString database;   // "ERRO" when missing
     QString drivername; // "ERRO" when missing
     QString username;   // "postgres" when missing
     // Absent key: no password is sent and the client library's own sources apply. A key with an
     // empty value is an empty password.
     std::optional<QString> password;
-    int port = defaultPort; // missing or not a decimal number: defaultPort
+    // One port for every host, or one per host, separated by commas. Missing, or any entry not a
+    // decimal number: defaultPort alone.
+    QList<int> ports{defaultPort};
 
     static constexpr int defaultPort = 5445;
 

@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/Placeholders.h"
 #include "data/RecordBufferRow.h"
+#include "data/ServerDates.h"
 
 namespace data {
 
@@ -39,8 +40,18 @@ void RecordBuffer::open() {
     if (isActive()) {
         close();
     }
-    const BoundStatement statement = bindPlaceholders(sql_.join(QLatin1Char('\n')), params_);
+    const BoundStatement statement = boundStatement();
     runFirstPage(statement.sql, statement.params);
+}
+
+BoundStatement RecordBuffer::boundStatement() const {
+    QList<QPair<QString, Value>> params = params_;
+    for (auto& [name, value] : params) {
+        if (name.startsWith(QLatin1String("dt_"), Qt::CaseInsensitive)) {
+            value = serverDate(value);
+        }
+    }
+    return bindPlaceholders(sql_.join(QLatin1Char('\n')), params);
 }
 
 void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) {

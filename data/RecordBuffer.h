@@ -15,6 +15,7 @@
 
 namespace data {
 
+struct BoundStatement;
 class Connection;
 class Result;
 class Transaction;
@@ -33,7 +34,10 @@ public:
 // The SQL text is a list of lines joined by line breaks. Values never go into the text: a line
 // names them as :name placeholders and setParam() binds them; they reach the server as
 // bound parameters of one PQexecParams call. Placeholder and column names match without regard
-// to case. setSql() and clearSql() also forget the bound values.
+// to case. setSql() and clearSql() also forget the bound values. A placeholder named dt_...
+// holds a date (or a timestamp) as the program writes it, "dd/mm/yyyy": it is sent in an order
+// the server reads the same whatever its date style, as are the values of a table's date columns
+// when changes are applied.
 //
 // Moving the current row, appending or applying first posts an unposted change, and writing to a
 // browsing buffer starts an edit (on an empty buffer, an append). Reading a field of an empty
@@ -168,6 +172,8 @@ private:
         bool complete = false;
     };
 
+    // The SQL text with its placeholders numbered and their values.
+    BoundStatement boundStatement() const;
     int requireColumn(const QString& column) const;
     Value cell(int row, int column) const;
     Value resultValue(const Slot& slot, int column) const;

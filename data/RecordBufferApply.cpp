@@ -2,6 +2,7 @@
 #include "data/Placeholders.h"
 #include "data/RecordBuffer.h"
 #include "data/RecordBufferRow.h"
+#include "data/ServerDates.h"
 #include "data/Transaction.h"
 
 namespace data {
@@ -125,7 +126,11 @@ private:
         if (value && value->isEmpty() && !column.isCharacter) {
             return std::nullopt;
         }
-        return value;
+        return sent(value, column);
+    }
+
+    static Value sent(const Value& value, const TableInfo::Column& column) {
+        return column.isDateTime ? serverDate(value) : value;
     }
 
     static QString parameter(QList<Value>& params, const Value& value) {
@@ -175,7 +180,8 @@ private:
         QStringList conditions;
         for (const Written& w : written_) {
             const Value& read = row.read[w.positions.first()];
-            conditions.append(read ? w.column.name + QStringLiteral(" = ") + parameter(params, read)
+            conditions.append(read ? w.column.name + QStringLiteral(" = ") +
+                                         parameter(params, sent(read, w.column))
                                    : w.column.name + QStringLiteral(" IS NULL"));
         }
         return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));

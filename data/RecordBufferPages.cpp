@@ -27,7 +27,7 @@ void RecordBuffer::openPaged(int firstRows) {
     if (isActive()) {
         close();
     }
-    const BoundStatement statement = bindPlaceholders(sql_.join(QLatin1Char('\n')), params_);
+    const BoundStatement statement = boundStatement();
     const qsizetype limit = statement.params.size() + 1;
     Paging paging{statement.sql +
                       QStringLiteral("\nlimit $%1 offset $%2").arg(limit).arg(limit + 1),

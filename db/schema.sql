@@ -1,8 +1,8 @@
 -- The surveillance database as far as the notification/conclusion module reads and writes it.
 -- The wider system owns the real database; this copy serves the tests and the demo.
 -- Codes that the lookups compare with LIKE are texts; names are stored upper case without
--- accents, the way the lookups compare them. Dates are of type date: the program sets
--- DateStyle 'SQL, DMY' and exchanges them as dd/mm/yyyy texts.
+-- accents, the way the lookups compare them. Dates are of type date: the program holds
+-- them as dd/mm/yyyy texts and converts them itself, whatever the server's DateStyle.
 -- The backup table is absent on purpose: the program creates it at start-up.
 
 create schema dbgeral;

@@ -7,6 +7,7 @@
 #include "common/TextHelpers.h"
 #include "data/Connection.h"
 #include "data/QueryModule.h"
+#include "data/ServerDates.h"
 #include "data/Transaction.h"
 #include "notification/TFrmModelo.h"
 
@@ -125,8 +126,10 @@ void TFrmModelo::lockNotificationKey() {
     QStringList texto;
     for (const char* column :
          {"co_cid", "nu_notificacao", "dt_notificacao", "co_municipio_notificacao"}) {
-        chave.append(notificacao.value(QLatin1String(column)));
-        texto.append(notificacao.text(QLatin1String(column)));
+        const QString name = QLatin1String(column);
+        const data::Value value = notificacao.value(name);
+        chave.append(name.startsWith(QLatin1String("dt_")) ? data::serverDate(value) : value);
+        texto.append(value.value_or(QString()));
     }
     data::Connection& connection = dm_.connection();
     connection.exec(QStringLiteral("select pg_advisory_xact_lock(hashtextextended($1, 0))"),

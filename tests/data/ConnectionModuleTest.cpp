@@ -26,7 +26,7 @@ const QString connectionWarning =
 struct Profile {
     QString host;
     QString database;
-    int port;
+    QString port;
     std::optional<QString> driver = QString("postgresql");
 };
 
@@ -41,7 +41,7 @@ public:
             text += "Drivername=" + *profile.driver + "\n";
         }
         text += "Username=postgres\n";
-        text += "Port=" + QString::number(profile.port) + "\n";
+        text += "Port=" + profile.port + "\n";
         text += "[POSTGRESQL Conversao]\n"
                 "fmt_Date=dd/mm/yyyy\n"
                 "To_DateTime=to_date('#1','DD/MM/YYYY')\n";
@@ -69,7 +69,7 @@ data::StartOptions recordingInto(data::TableCatalogue& tables) {
 }
 
 Profile testProfile(const TestDatabase& db) {
-    return {TestDatabase::host(), db.name(), TestDatabase::port()};
+    return {TestDatabase::host(), db.name(), QString::number(TestDatabase::port())};
 }
 
 TEST(TDMConexao, ConnectsFillsTheCatalogueAndExposesTheTemplates) {
@@ -138,7 +138,7 @@ TEST(TDMConexao, AnyDriverButPostgresqlIsRefusedWithoutConnecting) {
     for (const std::optional<QString>& driver :
          {std::optional<QString>("ORACLE"), std::optional<QString>(), std::optional<QString>("")}) {
         SCOPED_TRACE(driver.value_or("(no key)").toStdString());
-        ProgramFolder folder({socketFolder.path(), "korva", 5445, driver});
+        ProgramFolder folder({socketFolder.path(), "korva", "5445", driver});
         RecordingMessageBoxes boxes;
         data::TableCatalogue tables;
 
@@ -172,9 +172,10 @@ TEST(TDMConexao, AnUnreachableServerGivesTheConnectionWarning) {
     QTemporaryDir noServer;
     TestDatabase db;
     const Profile profiles[] = {
-        {noServer.path(), "korva", 5445},
-        {"127.0.0.1", "korva", 1},
-        {TestDatabase::host(), "no_such_database", TestDatabase::port()},
+        {noServer.path(), "korva", "5445"},
+        {"127.0.0.1", "korva", "1"},
+        {TestDatabase::host(), "no_such_database", QString::number(TestDatabase::port())},
+        {noServer.path() + ",127.0.0.1", "korva", "5445,1"},
     };
     for (const Profile& profile : profiles) {
         SCOPED_TRACE(profile.host.toStdString());
@@ -190,6 +191,29 @@ TEST(TDMConexao, AnUnreachableServerGivesTheConnectionWarning) {
         EXPECT_EQ(lines[0], connectionWarning);
         EXPECT_TRUE(lines[1].contains("connection to server")) << lines[1].toStdString();
         EXPECT_EQ(tables[data::Table::Configuracao], "");
+    }
+}
+
+TEST(TDMConexao, ConnectsToTheFirstListedServerThatIsUp) {
+    QTemporaryDir noServer;
+    TestDatabase db;
+    const QString host = TestDatabase::host();
+    const QString port = QString::number(TestDatabase::port());
+    const Profile profiles[] = {
+        {noServer.path() + "," + host, db.name(), port}, // one port for every host
+        {"127.0.0.1, " + host, db.name(), "1, " + port},
+        {host + "," + host, db.name(), "1," + port},
+    };
+    for (const Profile& profile : profiles) {
+        SCOPED_TRACE(profile.host.toStdString() + " " + profile.port.toStdString());
+        ProgramFolder folder(profile);
+        RecordingMessageBoxes boxes;
+        data::TableCatalogue tables;
+        const auto module = TDMConexao::create(folder.path(), boxes, into(tables));
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->SQLCnctnKorvaNet().exec("select current_database()").text(0, 0),
+                  db.name());
+        EXPECT_TRUE(boxes.shown().isEmpty());
     }
 }
 

@@ -23,7 +23,7 @@ TEST(ConnectionProfile, ReadsEveryKeyOfSectionConexao) {
     EXPECT_EQ(p.drivername, "postgresql");
     EXPECT_EQ(p.username, "korva");
     EXPECT_EQ(p.password, std::optional<QString>("s3=cr,'et\""));
-    EXPECT_EQ(p.port, 5432);
+    EXPECT_EQ(p.ports, QList<int>({5432}));
 }
 
 TEST(ConnectionProfile, MissingKeysTakeTheirDefaults) {
@@ -33,7 +33,7 @@ TEST(ConnectionProfile, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(p.drivername, "ERRO");
     EXPECT_EQ(p.username, "postgres");
     EXPECT_FALSE(p.password.has_value());
-    EXPECT_EQ(p.port, 5445);
+    EXPECT_EQ(p.ports, QList<int>({5445}));
 }
 
 TEST(ConnectionProfile, MissingFileReadsAsAllDefaults) {
@@ -45,7 +45,7 @@ TEST(ConnectionProfile, MissingFileReadsAsAllDefaults) {
     EXPECT_EQ(p.drivername, "ERRO");
     EXPECT_EQ(p.username, "postgres");
     EXPECT_FALSE(p.password.has_value());
-    EXPECT_EQ(p.port, 5445);
+    EXPECT_EQ(p.ports, QList<int>({5445}));
 }
 
 TEST(ConnectionProfile, EmptyPasswordIsSentAsEmpty) {
@@ -53,18 +53,26 @@ TEST(ConnectionProfile, EmptyPasswordIsSentAsEmpty) {
     EXPECT_EQ(p.password, std::optional<QString>(""));
 }
 
-TEST(ConnectionProfile, PortThatIsNotADecimalNumberFallsBackToTheDefault) {
+TEST(ConnectionProfile, PortsAreOneForAllHostsOrOnePerHostAndANonNumberGivesTheDefault) {
     const struct {
         const char* text;
-        int port;
+        QList<int> ports;
     } cases[] = {
-        {"Port=5433", 5433}, {"Port= 6000 ", 6000}, {"Port=abc", 5445},
-        {"Port=", 5445},     {"Port=54x5", 5445},   {"Port=0x15", 5445},
+        {"Port=5433", {5433}},
+        {"Port= 6000 ", {6000}},
+        {"Port=abc", {5445}},
+        {"Port=", {5445}},
+        {"Port=54x5", {5445}},
+        {"Port=0x15", {5445}},
+        {"Port=5432,5433", {5432, 5433}},
+        {"Port=5432 , 5433", {5432, 5433}},
+        {"Port=5432,", {5445}},
+        {"Port=5432,x", {5445}},
     };
     for (const auto& c : cases) {
         const ConnectionProfile p =
             ConnectionProfile::read(IniFile::parse(QByteArray("[CONEXAO]\n") + c.text + "\n"));
-        EXPECT_EQ(p.port, c.port) << c.text;
+        EXPECT_EQ(p.ports, c.ports) << c.text;
     }
 }
 

@@ -1,4 +1,6 @@
+#include "CaseNames.h"
 #include "DataTestSupport.h"
+#include "data/RecordBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +15,75 @@ ConnectionParams paramsFor(const TestDatabase& db) {
     return {TestDatabase::host(), db.name(), "postgres", std::nullopt, TestDatabase::port()};
 }
 
-TEST(Connection, DatesTravelAsDayMonthYearAndTextAsUtf8) {
+TEST(Connection, TextTravelsAsUtf8AndNoSessionSettingIsSent) {
     TestDatabase db;
     auto connection = datatest::connectTo(db);
-    EXPECT_EQ(connection->exec("select date '2009-03-05'").text(0, 0), "05/03/2009");
-    EXPECT_EQ(connection->exec("select $1::date", {"05/03/2009"}).text(0, 0), "05/03/2009");
-    EXPECT_EQ(connection->exec("select to_char($1::date, 'YYYY-MM-DD')", {"05/03/2009"}).text(0, 0),
-              "2009-03-05");
     EXPECT_EQ(connection->exec("show client_encoding").text(0, 0), "UTF8");
     EXPECT_EQ(connection->exec("select length($1)", {"ação"}).text(0, 0), "4");
     EXPECT_EQ(connection->exec("select upper($1)", {"ação"}).text(0, 0), "AÇÃO");
+    // A transaction pooler refuses startup options and loses session settings.
+    EXPECT_EQ(connection
+                  ->exec("select count(*) from pg_settings where source = 'client'"
+                         " and name <> 'client_encoding'")
+                  .text(0, 0),
+              "0");
 }
+
+// The database's own date style, whatever the installation chose, never reaches the program.
+class ConnectionDates : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ConnectionDates, ReadAndWrittenAsDayMonthYear) {
+    TestDatabase db;
+    db.exec(QStringLiteral("alter database %1 set datestyle = '%2'").arg(db.name(), GetParam()));
+    db.exec("create table t_day (id integer primary key, day date, moment timestamp(0))");
+    db.exec("insert into t_day values (1, '2009-03-05', '2009-03-05 07:08:09')");
+    auto connection = datatest::connectTo(db);
+    ASSERT_EQ(connection->exec("show datestyle").text(0, 0), GetParam());
+
+    const data::Result read = connection->exec("select day, moment from t_day");
+    EXPECT_EQ(read.text(0, 0), "05/03/2009");
+    EXPECT_EQ(read.text(0, 1), "05/03/2009 07:08:09");
+
+    data::RecordBuffer days(*connection, "days");
+    days.setSql({"select * from t_day where day = :dt_day"});
+    days.setParam("dt_day", QStringLiteral("05/03/2009"));
+    days.open();
+    ASSERT_EQ(days.rowCount(), 1);
+    days.setText("day", "12/01/2010");
+    days.setText("moment", "13/01/2010 23:59:58");
+    days.append();
+    days.setText("id", "2");
+    days.setText("day", "31/12/2010");
+    EXPECT_EQ(days.apply(), 0);
+    EXPECT_EQ(db.scalar("select string_agg(to_char(day, 'YYYY-MM-DD'), ' ' order by id)"
+                        " from t_day"),
+              "2010-01-12 2010-12-31");
+    EXPECT_EQ(db.scalar("select to_char(moment, 'YYYY-MM-DD HH24:MI:SS') from t_day where id = 1"),
+              "2010-01-13 23:59:58");
+    // The written rows hold what the server stored, and are found again by it.
+    days.first();
+    EXPECT_EQ(days.text("day"), "12/01/2010");
+    days.setText("day", "01/02/2010");
+    EXPECT_EQ(days.apply(), 0);
+    EXPECT_EQ(db.scalar("select to_char(day, 'YYYY-MM-DD') from t_day where id = 1"), "2010-02-01");
+}
+
+TEST_P(ConnectionDates, ADayThatDoesNotExistIsRefusedWhateverTheOrder) {
+    TestDatabase db;
+    db.exec(QStringLiteral("alter database %1 set datestyle = '%2'").arg(db.name(), GetParam()));
+    auto connection = datatest::connectTo(db);
+    data::RecordBuffer days(*connection, "days");
+    days.setSql({"select :dt_day::date"});
+    days.setParam("dt_day", QStringLiteral("05/13/2009"));
+    EXPECT_THROW(days.open(), DatabaseError);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDateStyle, ConnectionDates,
+                         testing::Values("ISO, MDY", "SQL, MDY", "SQL, DMY", "Postgres, DMY",
+                                         "German, DMY"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return testnames::fromDescription(info.param);
+                         });
 
 TEST(Connection, ResultsCarryNamesNullsAndSourceColumns) {
     TestDatabase db;

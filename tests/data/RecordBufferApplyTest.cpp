@@ -71,7 +71,8 @@ TEST_F(RecordBufferApply, AppendPostApplyInsertsOneRowAndTakesTheServerDefaults)
     EXPECT_EQ(inserts[0].sql, "INSERT INTO \"public\".\"t_item\" (\"name\", \"born\", \"note\")"
                               " VALUES ($1, $2, $3)"
                               " RETURNING \"id\", \"name\", \"amount\", \"born\", \"note\"");
-    EXPECT_EQ(inserts[0].params, QList<Value>({"quatro", "07/08/2011", ""}));
+    // The date in year-month-day order, which the server reads alike in every date style.
+    EXPECT_EQ(inserts[0].params, QList<Value>({"quatro", "2011-08-07", ""}));
 
     EXPECT_EQ(row(4), "quatro|NULL|2011-08-07|");
     EXPECT_EQ(events.written, QList<int>({3}));

@@ -140,7 +140,7 @@ TEST_F(DroppedConnection, TheNextStatementConnectsAgainWithTheSameSettings) {
     const QString before = connection->exec("select pg_backend_pid()").text(0, 0);
     dropSession();
     const data::Result result = connection->exec(
-        "select pg_backend_pid(), $1::date, current_setting('client_encoding')", {"05/03/2009"});
+        "select pg_backend_pid(), $1::date, current_setting('client_encoding')", {"2009-03-05"});
     EXPECT_NE(result.text(0, 0), before);
     EXPECT_EQ(result.text(0, 1), "05/03/2009");
     EXPECT_EQ(result.text(0, 2), "UTF8");

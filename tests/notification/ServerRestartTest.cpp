@@ -100,7 +100,7 @@ TEST_F(ServerRestart, ASaveAfterARestartRunsOnANewConnectionWithoutAnyMessage) {
 
     EXPECT_EQ(shownTexts(), QStringList({saved}));
     EXPECT_EQ(storedNotifications(), "0001234");
-    // The session settings came back with the connection: dates still read day first.
+    // Dates still read day first on the new connection.
     EXPECT_EQ(dm->ClntDtStNotificacao.text("dt_notificacao"), "10/03/2009");
 }
 
