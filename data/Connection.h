@@ -66,6 +66,7 @@ public:
     QString text(int row, int column) const; // NULL reads as ""
     Value value(int row, int column) const;
     int affectedRows() const; // rows touched by INSERT/UPDATE/DELETE; for a select, rows returned
+    const pg_result* handle() const { return result_; } // for readers of every cell
 
 private:
     pg_result* result_;

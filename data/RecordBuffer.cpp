@@ -44,14 +44,13 @@ void RecordBuffer::open() {
 }
 
 void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) {
-    auto result = std::make_shared<const Result>(connection_.exec(sql, params));
-    const int columnCount = result->columnCount();
+    const Result result = connection_.exec(sql, params);
+    const int columnCount = result.columnCount();
     columns_.reserve(columnCount);
     for (int c = 0; c < columnCount; ++c) {
-        columns_.append(
-            {result->columnName(c), result->columnTable(c), result->columnTableNumber(c)});
+        columns_.append({result.columnName(c), result.columnTable(c), result.columnTableNumber(c)});
     }
-    addPage(std::move(result));
+    addPage(result);
     state_ = State::Browse;
     current_ = rows_.isEmpty() ? -1 : 0;
     pastEnd_ = false;
@@ -249,8 +248,8 @@ void RecordBuffer::clear(const QString& column) {
     setValue(column, std::nullopt);
 }
 
-// A grid reads every cell it paints through here: the text comes straight from the result,
-// without the NULL test and the copy a Value costs.
+// A grid reads every cell it paints through here: the text is a share of the page, without the
+// NULL test and the copy a Value costs.
 QString RecordBuffer::textAt(int row, int position) const {
     if (position < 0 || position >= columns_.size() || row < 0 || row >= rows_.size()) {
         return {};

@@ -16,6 +16,7 @@ namespace data {
 
 class Connection;
 class Result;
+class TextPage;
 class Transaction;
 
 // An in-memory copy of the rows of one query, with a current row, an edit state and a change
@@ -146,10 +147,10 @@ private:
     struct Outcome;
     class Writer;
     // A row of the buffer. Until it is first changed, a row is only its place in one of the
-    // query's results, which the buffer keeps: opening a large query copies no cell.
+    // query's pages, which the buffer keeps.
     struct Slot {
         int page = 0;
-        int source = -1;          // the row within that page's result
+        int source = -1;          // the row within that page
         std::shared_ptr<Row> row; // set once the row is changed (or for an appended row)
     };
     struct Paging {
@@ -164,7 +165,7 @@ private:
     Value cell(int row, int column) const;
     Value resultValue(const Slot& slot, int column) const;
     void runFirstPage(const QString& sql, const QList<Value>& params);
-    void addPage(std::shared_ptr<const Result> page);
+    void addPage(const Result& result);
     bool fetchUpTo(int row);
     Row& materialize(int row);
     int rowIndex(const std::shared_ptr<Row>& row) const;
@@ -188,7 +189,7 @@ private:
     bool pastEnd_ = false;
     std::function<void(RecordBuffer&)> beforePost_;
     QList<Column> columns_;
-    std::vector<std::shared_ptr<const Result>> pages_; // one result, or one per page fetched
+    std::vector<std::shared_ptr<const TextPage>> pages_; // one, or one per page fetched
     std::optional<Paging> paging_;
     QList<Slot> rows_;
     QList<std::shared_ptr<Row>> log_;      // rows with a change to write, in the order logged
