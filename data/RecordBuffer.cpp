@@ -50,6 +50,7 @@ void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) 
     for (int c = 0; c < columnCount; ++c) {
         columns_.append({result.columnName(c), result.columnTable(c), result.columnTableNumber(c)});
     }
+    indexColumns();
     addPage(result);
     state_ = State::Browse;
     current_ = rows_.isEmpty() ? -1 : 0;
@@ -61,6 +62,7 @@ void RecordBuffer::close() {
     const bool wasActive = isActive();
     state_ = State::Inactive;
     columns_.clear();
+    columnIndex_.clear();
     rows_.clear();
     pages_.clear();
     paging_.reset();
@@ -121,7 +123,21 @@ QStringList RecordBuffer::columnNames() const {
     return names;
 }
 
+// Each name as the query spells it leads to the first column of that name in any case.
+void RecordBuffer::indexColumns() {
+    columnIndex_.clear();
+    for (const Column& column : columns_) {
+        if (!columnIndex_.contains(column.name)) {
+            columnIndex_.insert(column.name, columnIndex(column.name));
+        }
+    }
+}
+
 int RecordBuffer::columnIndex(const QString& column) const {
+    const auto spelled = columnIndex_.constFind(column);
+    if (spelled != columnIndex_.constEnd()) {
+        return *spelled;
+    }
     for (int i = 0; i < columns_.size(); ++i) {
         if (columns_[i].name.compare(column, Qt::CaseInsensitive) == 0) {
             return i;
@@ -411,6 +427,7 @@ void RecordBuffer::restore(const Snapshot& kept) {
     current_ = kept.current;
     pastEnd_ = kept.pastEnd;
     columns_ = kept.columns;
+    indexColumns();
     pages_ = kept.pages;
     paging_ = kept.paging;
     unposted_ = kept.unposted;

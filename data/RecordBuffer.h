@@ -3,6 +3,7 @@
 #include "data/Value.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -162,6 +163,7 @@ private:
     };
 
     int requireColumn(const QString& column) const;
+    void indexColumns();
     Value cell(int row, int column) const;
     Value resultValue(const Slot& slot, int column) const;
     void runFirstPage(const QString& sql, const QList<Value>& params);
@@ -189,6 +191,8 @@ private:
     bool pastEnd_ = false;
     std::function<void(RecordBuffer&)> beforePost_;
     QList<Column> columns_;
+    // Every bound control reads its column on each change of the buffer: by name, in one step.
+    QHash<QString, int> columnIndex_;
     std::vector<std::shared_ptr<const TextPage>> pages_; // one, or one per page fetched
     std::optional<Paging> paging_;
     QList<Slot> rows_;
