@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
-    libpq-dev postgresql
+    libpq-dev postgresql pgbouncer
     qt6-base-dev libgl-dev
     libgtest-dev googletest libbenchmark-dev
     fonts-liberation xvfb xauth poppler-utils

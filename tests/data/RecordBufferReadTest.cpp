@@ -103,7 +103,8 @@ TEST_F(RecordBufferRead, GridTextsOutliveTheBufferAndChangeNothingElse) {
     EXPECT_EQ(kept, "ações e mais");
     EXPECT_EQ(note, mixed);
     EXPECT_EQ(follower, "abcdefghijklmnopqrst");
-    EXPECT_EQ(QString::fromUtf16(follower.utf16()), follower); // each text ends where it should
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(follower.utf16())),
+              follower); // each text ends where it should
 }
 
 TEST_F(RecordBufferRead, EmptyResultOpensAnEmptyBufferWithItsColumns) {
