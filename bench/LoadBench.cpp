@@ -261,9 +261,9 @@ bool checkDatabase(bench::RawConnection& raw, const Options& options) {
         const QString typed = birthDateOf(w);
         ageOnly |= typed.isEmpty();
         const QString date = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"))
-                                 .toString(QStringLiteral("'yyyy-MM-dd'"));
-        if (!typed.isEmpty() && !dates.contains(date)) {
-            dates.append(date);
+                                 .toString(QStringLiteral("yyyy-MM-dd"));
+        if (!typed.isEmpty() && !dates.contains(QLatin1Char('\'') + date + QLatin1Char('\''))) {
+            dates.append(QLatin1Char('\'') + date + QLatin1Char('\''));
         }
     }
     const QByteArray marks =
@@ -279,6 +279,9 @@ bool checkDatabase(bench::RawConnection& raw, const Options& options) {
             .toUtf8();
     PGresult* result = PQexec(raw.get(), marks.constData());
     const bool marksRead = PQntuples(result) == 1;
+    if (!marksRead) {
+        std::printf("The marks could not be read: %s", PQresultErrorMessage(result));
+    }
     const int wrong = marksRead ? QByteArray(PQgetvalue(result, 0, 0)).toInt() : -1;
     const int cleared = marksRead ? QByteArray(PQgetvalue(result, 0, 1)).toInt() : 0;
     const int kept = marksRead ? QByteArray(PQgetvalue(result, 0, 2)).toInt() : 0;
