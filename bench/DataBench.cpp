@@ -258,7 +258,6 @@ public:
     std::map<std::string, Times> medians;
 };
 
-// target 0: shown for information only.
 void printRatio(const SummaryReporter& reporter, const char* what, const std::string& buffer,
                 const std::string& raw, double target) {
     const auto b = reporter.medians.find(buffer);
@@ -269,10 +268,7 @@ void printRatio(const SummaryReporter& reporter, const char* what, const std::st
     const double ratio = b->second.real / r->second.real;
     std::printf("%-9s buffer %9.1f us   raw %9.1f us   ratio %.2f   (cpu %.1f / %.1f us)", what,
                 b->second.real, r->second.real, ratio, b->second.cpu, r->second.cpu);
-    if (target > 0) {
-        std::printf(" (target <= %.1f) %s", target, ratio <= target ? "ok" : "MISSED");
-    }
-    std::printf("\n");
+    std::printf(" (target <= %.1f) %s\n", target, ratio <= target ? "ok" : "MISSED");
 }
 
 } // namespace
@@ -301,7 +297,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     printRatio(reporter, "open", "BM_OpenMunicipios_Buffer", "BM_OpenMunicipios_Raw", 1.3);
     printRatio(reporter, "open+read", "BM_OpenMunicipios_BufferReadAll", "BM_OpenMunicipios_Raw",
-               0);
+               1.3);
     printRatio(reporter, "apply", "BM_ApplyNotification_Buffer", "BM_ApplyNotification_Raw", 1.5);
     return 0;
 }

@@ -2,79 +2,19 @@
 // and its statements, as the connection recorded them, sent again through raw libpq. Prints per
 // action: program ms, raw ms, their ratio, the program's own time and the statements sent.
 #include "Replay.h"
-#include "common/LaunchContext.h"
-#include "common/MessageBoxes.h"
-#include "data/ConnectionModule.h"
-#include "data/QueryModule.h"
-#include "notification/TFrmModelo.h"
+#include "Window.h"
 #include "ui/Keys.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <libpq-fe.h>
 #include <malloc.h>
 
 namespace {
 
+using bench::Program;
 using notification::TFrmModelo;
 
 constexpr int runs = 15;
-const QString newA90 = QStringLiteral("X*APPEND+0-0#A90&&&@1");
-
-// Every box answered "no", as a user leaving things as they are would; none is shown.
-class QuietBoxes : public common::MessageBoxes {
-protected:
-    bool show(Kind, const QString&) override { return false; }
-};
-
-struct Program {
-    QuietBoxes boxes;
-    std::unique_ptr<data::TDMConexao> conexao;
-    std::unique_ptr<data::TDMConsulta> dm;
-    std::unique_ptr<ui::Form> window;
-
-    TFrmModelo& form() const { return dynamic_cast<TFrmModelo&>(*window); }
-    data::Connection& connection() const { return conexao->SQLCnctnKorvaNet(); }
-};
-
-QString writeProfile(const QTemporaryDir& folder) {
-    const data::ConnectionParams p = bench::benchParams();
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("KorvaNet.ini"));
-    QFile profile(path);
-    if (!profile.open(QIODevice::WriteOnly)) {
-        return {};
-    }
-    profile.write(QStringLiteral("[CONEXAO]\nHostname=%1\nDatabase=%2\nDrivername=POSTGRESQL\n"
-                                 "Username=postgres\nPort=%3\n[POSTGRESQL Conversao]\n"
-                                 "fmt_Date=dd/mm/yyyy\n"
-                                 "To_DateTime=to_date('#1','DD/MM/YYYY')\n")
-                      .arg(p.host, p.database)
-                      .arg(p.port.list.first())
-                      .toUtf8());
-    return path;
-}
-
-// The whole start-up, as the program runs it, recording from the first statement.
-std::unique_ptr<Program> startProgram(const QString& folder, const QString& profile) {
-    auto program = std::make_unique<Program>();
-    data::StartOptions options;
-    options.recordStatements = true;
-    options.profileFile = profile;
-    program->conexao = data::TDMConexao::create(folder, program->boxes, options);
-    if (!program->conexao) {
-        return nullptr;
-    }
-    program->dm = std::make_unique<data::TDMConsulta>(program->connection(), program->boxes);
-    // The notification form on its own: the actions measured are those of the notification page.
-    auto window = std::make_unique<TFrmModelo>(*program->dm, program->boxes,
-                                               common::launchContext(), QStringList{newA90});
-    window->show();
-    program->window = std::move(window);
-    program->connection().stopRecording();
-    return program;
-}
 
 // Runs the action `runs` times after one warm-up: setup and cleanup are not timed, the raw side
 // replays each run's own statements.
@@ -133,32 +73,6 @@ StoredKey storedKey(bench::RawConnection& raw) {
     return key;
 }
 
-// A new notification of MARIA DA SILVA, the most common name, numbered `numero`.
-void fillNewNotification(TFrmModelo& f, int numero, const QString& nascimento) {
-    f.Nova_Notificacao();
-    f.DBEdtNumeroNotificacao->setText(QString::number(numero));
-    f.DBEdtDataNotificacao->setText(QStringLiteral("10/03/2024"));
-    f.EdtNomeUnidadeNotificacao->setText(QStringLiteral("HOSPITAL DE BASE DO DISTRITO FEDERAL"));
-    f.EdtCodCnes->setText(QStringLiteral("0010456"));
-    f.Editus->setText(QStringLiteral("10001"));
-    f.DBEdtCodUnidadeNotificacao->setText(QStringLiteral("10001"));
-    f.DBEdtDataSintomas->setText(QStringLiteral("08/03/2024"));
-    f.EdtNomePaciente->setText(QStringLiteral("MARIA DA SILVA"));
-    f.DBEdtDataNascimento->setText(nascimento);
-    f.DBEdtNumeroIdade->setText(QStringLiteral("034"));
-    f.DBEdtDescricaoIdade->setText(QStringLiteral("4"));
-    f.DBEdtSexo->setText(QStringLiteral("F"));
-    f.DBEdtGestante->setText(QStringLiteral("5"));
-    f.DBEdtRacaCor->setText(QStringLiteral("1"));
-    f.EdtUFResidencia->setText(QStringLiteral("DF"));
-    f.DBEdtUFResidencia->setText(QStringLiteral("53"));
-    f.EdtNomeMunicipioResidencia->setText(QStringLiteral("BRASILIA"));
-    f.DBEdtCodMunicipioResidencia->setText(QStringLiteral("530010"));
-    f.EdtNomePais->setText(QStringLiteral("BRASIL"));
-    f.DBEdtCodPais->setText(QStringLiteral("1"));
-    f.setFocus(*f.DBEdtZona);
-}
-
 // Heap bytes in use.
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
@@ -173,7 +87,7 @@ int main() {
         return 1;
     }
     QTemporaryDir folder;
-    const QString profile = writeProfile(folder);
+    const QString profile = bench::writeProfile(folder, bench::benchParams());
     QList<bench::Measured> rows;
 
     // Start-up: the program against connecting and sending its statements by hand.
@@ -182,8 +96,8 @@ int main() {
         qsizetype statements = 0, repeated = 0;
         for (int run = 0; run <= runs; ++run) {
             std::unique_ptr<Program> started;
-            const double ms =
-                bench::millisecondsOf([&] { started = startProgram(folder.path(), profile); });
+            const double ms = bench::millisecondsOf(
+                [&] { started = bench::startProgram(folder.path(), profile); });
             if (!started) {
                 std::fprintf(stderr, "the program did not start\n");
                 return 1;
@@ -204,7 +118,7 @@ int main() {
                      bench::median(rawMs), statements, repeated});
     }
 
-    const std::unique_ptr<Program> program = startProgram(folder.path(), profile);
+    const std::unique_ptr<Program> program = bench::startProgram(folder.path(), profile);
     TFrmModelo& f = program->form();
     ui::Grid& grid = f.FramSelecionaPrincipal->DBGrdSeleciona;
     // Esc in an open grid gives the form back, as the user would.
@@ -313,7 +227,7 @@ int main() {
         "Save MARIA DA SILVA with age only (duplicate check included)", *program, raw,
         [&] {
             remark();
-            fillNewNotification(f, ++numero, {});
+            bench::fillNewNotification(f, ++numero, {});
         },
         [&] { f.click(*f.BtBtnSalvar); }, dropSaved);
     idade.targetMs = 30;
@@ -323,7 +237,7 @@ int main() {
         "Save MARIA DA SILVA with birth date (duplicate check by date)", *program, raw,
         [&] {
             remark();
-            fillNewNotification(f, ++numero, QStringLiteral("15/06/1980"));
+            bench::fillNewNotification(f, ++numero, QStringLiteral("15/06/1980"));
         },
         [&] { f.click(*f.BtBtnSalvar); }, dropSaved);
     nascimento.targetMs = 30;

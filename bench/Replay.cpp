@@ -21,9 +21,9 @@ pg_conn* connectRaw() {
     const QByteArray host = p.host.toUtf8();
     const QByteArray port = QByteArray::number(p.port.list.first());
     const QByteArray db = p.database.toUtf8();
-    const char* keys[] = {"host", "port", "dbname", "user", "client_encoding", "options", nullptr};
-    const char* values[] = {host.constData(), port.constData(),       db.constData(), "postgres",
-                            "UTF8",           "-c datestyle=SQL,DMY", nullptr};
+    const char* keys[] = {"host", "port", "dbname", "user", "client_encoding", nullptr};
+    const char* values[] = {host.constData(), port.constData(), db.constData(),
+                            "postgres",       "UTF8",           nullptr};
     return PQconnectdbParams(keys, values, 0);
 }
 

@@ -80,10 +80,11 @@ bool Result::isNull(int row, int column) const {
 QString Result::text(int row, int column) const {
     QString text =
         QString::fromUtf8(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
-    if (!dates_.writesProgramForm() && isDateTimeType(PQftype(result_, column))) {
-        return programDate(text, dates_);
-    }
-    return text;
+    return rewritesDates(column) ? programDate(text, dates_) : text;
+}
+
+bool Result::rewritesDates(int column) const {
+    return !dates_.writesProgramForm() && isDateTimeType(PQftype(result_, column));
 }
 
 Value Result::value(int row, int column) const {

@@ -70,8 +70,10 @@ public:
     int columnTableNumber(int column) const; // attribute number within columnTable, 0 if none
     bool isNull(int row, int column) const;
     QString text(int row, int column) const; // NULL reads as ""
+    bool rewritesDates(int column) const;    // text() differs from the server's bytes
     Value value(int row, int column) const;
     int affectedRows() const; // rows touched by INSERT/UPDATE/DELETE; for a select, rows returned
+    const pg_result* handle() const { return result_; } // for readers of every cell
 
 private:
     pg_result* result_;

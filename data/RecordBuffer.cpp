@@ -55,14 +55,14 @@ BoundStatement RecordBuffer::boundStatement() const {
 }
 
 void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) {
-    auto result = std::make_shared<const Result>(connection_.exec(sql, params));
-    const int columnCount = result->columnCount();
+    const Result result = connection_.exec(sql, params);
+    const int columnCount = result.columnCount();
     columns_.reserve(columnCount);
     for (int c = 0; c < columnCount; ++c) {
-        columns_.append(
-            {result->columnName(c), result->columnTable(c), result->columnTableNumber(c)});
+        columns_.append({result.columnName(c), result.columnTable(c), result.columnTableNumber(c)});
     }
-    addPage(std::move(result));
+    indexColumns();
+    addPage(result);
     state_ = State::Browse;
     current_ = rows_.isEmpty() ? -1 : 0;
     pastEnd_ = false;
@@ -73,6 +73,7 @@ void RecordBuffer::close() {
     const bool wasActive = isActive();
     state_ = State::Inactive;
     columns_.clear();
+    columnIndex_.clear();
     rows_.clear();
     pages_.clear();
     paging_.reset();
@@ -133,7 +134,21 @@ QStringList RecordBuffer::columnNames() const {
     return names;
 }
 
+// Each name as the query spells it leads to the first column of that name in any case.
+void RecordBuffer::indexColumns() {
+    columnIndex_.clear();
+    for (const Column& column : columns_) {
+        if (!columnIndex_.contains(column.name)) {
+            columnIndex_.insert(column.name, columnIndex(column.name));
+        }
+    }
+}
+
 int RecordBuffer::columnIndex(const QString& column) const {
+    const auto spelled = columnIndex_.constFind(column);
+    if (spelled != columnIndex_.constEnd()) {
+        return *spelled;
+    }
     for (int i = 0; i < columns_.size(); ++i) {
         if (columns_[i].name.compare(column, Qt::CaseInsensitive) == 0) {
             return i;
@@ -260,8 +275,8 @@ void RecordBuffer::clear(const QString& column) {
     setValue(column, std::nullopt);
 }
 
-// A grid reads every cell it paints through here: the text comes straight from the result,
-// without the NULL test and the copy a Value costs.
+// A grid reads every cell it paints through here: the text is a share of the page, without the
+// NULL test and the copy a Value costs.
 QString RecordBuffer::textAt(int row, int position) const {
     if (position < 0 || position >= columns_.size() || row < 0 || row >= rows_.size()) {
         return {};
@@ -423,6 +438,7 @@ void RecordBuffer::restore(const Snapshot& kept) {
     current_ = kept.current;
     pastEnd_ = kept.pastEnd;
     columns_ = kept.columns;
+    indexColumns();
     pages_ = kept.pages;
     paging_ = kept.paging;
     unposted_ = kept.unposted;

@@ -3,6 +3,7 @@
 #include "data/Value.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -18,6 +19,7 @@ namespace data {
 struct BoundStatement;
 class Connection;
 class Result;
+class TextPage;
 class Transaction;
 
 // A record buffer used in a way its rows or columns do not allow: a fault of the program, not of
@@ -158,10 +160,10 @@ private:
     struct Outcome;
     class Writer;
     // A row of the buffer. Until it is first changed, a row is only its place in one of the
-    // query's results, which the buffer keeps: opening a large query copies no cell.
+    // query's pages, which the buffer keeps.
     struct Slot {
         int page = 0;
-        int source = -1;          // the row within that page's result
+        int source = -1;          // the row within that page
         std::shared_ptr<Row> row; // set once the row is changed (or for an appended row)
     };
     struct Paging {
@@ -175,10 +177,11 @@ private:
     // The SQL text with its placeholders numbered and their values.
     BoundStatement boundStatement() const;
     int requireColumn(const QString& column) const;
+    void indexColumns();
     Value cell(int row, int column) const;
     Value resultValue(const Slot& slot, int column) const;
     void runFirstPage(const QString& sql, const QList<Value>& params);
-    void addPage(std::shared_ptr<const Result> page);
+    void addPage(const Result& result);
     bool fetchUpTo(int row);
     Row& materialize(int row);
     int rowIndex(const std::shared_ptr<Row>& row) const;
@@ -202,7 +205,9 @@ private:
     bool pastEnd_ = false;
     std::function<void(RecordBuffer&)> beforePost_;
     QList<Column> columns_;
-    std::vector<std::shared_ptr<const Result>> pages_; // one result, or one per page fetched
+    // Every bound control reads its column on each change of the buffer: by name, in one step.
+    QHash<QString, int> columnIndex_;
+    std::vector<std::shared_ptr<const TextPage>> pages_; // one, or one per page fetched
     std::optional<Paging> paging_;
     QList<Slot> rows_;
     QList<std::shared_ptr<Row>> log_;      // rows with a change to write, in the order logged

@@ -2,6 +2,7 @@
 #include "data/Placeholders.h"
 #include "data/RecordBuffer.h"
 #include "data/RecordBufferRow.h"
+#include "data/TextPage.h"
 
 namespace data {
 
@@ -13,7 +14,8 @@ constexpr int largestPage = 3200;
 
 } // namespace
 
-void RecordBuffer::addPage(std::shared_ptr<const Result> page) {
+void RecordBuffer::addPage(const Result& result) {
+    auto page = std::make_shared<const TextPage>(result);
     const int count = page->rowCount();
     const int index = int(pages_.size());
     rows_.reserve(rows_.size() + count);
@@ -52,12 +54,12 @@ void RecordBuffer::fetchMore() {
     QList<Value> params = paging.params;
     params[params.size() - 2] = QString::number(paging.nextPage);
     params[params.size() - 1] = QString::number(paging.fetched);
-    auto page = std::make_shared<const Result>(connection_.exec(paging.sql, params));
-    const int count = page->rowCount();
+    const Result page = connection_.exec(paging.sql, params);
+    const int count = page.rowCount();
     paging.complete = count < paging.nextPage;
     paging.fetched += count;
     paging.nextPage = qMin(paging.nextPage * 2, largestPage);
-    addPage(std::move(page));
+    addPage(page);
     emit changed();
 }
 
@@ -70,10 +72,10 @@ void RecordBuffer::fetchAll() {
     QList<Value> params = paging.params;
     params[params.size() - 2] = std::nullopt; // limit null: no limit
     params[params.size() - 1] = QString::number(paging.fetched);
-    auto page = std::make_shared<const Result>(connection_.exec(paging.sql, params));
+    const Result page = connection_.exec(paging.sql, params);
     paging.complete = true;
-    paging.fetched += page->rowCount();
-    addPage(std::move(page));
+    paging.fetched += page.rowCount();
+    addPage(page);
     emit changed();
 }
 

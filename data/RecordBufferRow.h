@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RecordBuffer.h"
+#include "data/TextPage.h"
 
 namespace data {
 
@@ -20,7 +21,7 @@ struct RecordBuffer::Snapshot {
     int current = -1;
     bool pastEnd = false;
     QList<Column> columns;
-    std::vector<std::shared_ptr<const Result>> pages;
+    std::vector<std::shared_ptr<const TextPage>> pages;
     std::optional<Paging> paging;
     QList<Slot> rows; // copies of the changed rows, shared with log
     QList<std::shared_ptr<Row>> log;

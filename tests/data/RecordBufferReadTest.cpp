@@ -75,6 +75,39 @@ TEST_F(RecordBufferRead, ReadsFieldsByNameAndPosition) {
     EXPECT_THROW(buffer.setCurrentRow(3), BufferError);
 }
 
+// The grid's texts share the buffer's rows: they stay whole after the buffer closes, and changing
+// one changes nothing else. Long texts, texts of every UTF-8 length and empty ones sit side by
+// side.
+TEST_F(RecordBufferRead, GridTextsOutliveTheBufferAndChangeNothingElse) {
+    const QString mixed = QStringLiteral("JOSÉ ÇÃO 𝄞 ") + QString(40, QLatin1Char('x')) + "ñ";
+    db.exec("insert into t_item values (4, 'Ações', 0, null, '" + mixed +
+            "'),"
+            " (5, 'abcdefghijklmnopqrst', 0, null, 'abcdefgh')");
+    RecordBuffer buffer(*connection, "items");
+    buffer.setSql({"select id, name, note from t_item order by id"});
+    buffer.open();
+    QString kept = buffer.textAt(3, 1);
+    const QString note = buffer.textAt(3, 2);
+    const QString follower = buffer.textAt(4, 1);
+    EXPECT_TRUE(buffer.textAt(2, 2).isEmpty());
+    EXPECT_FALSE(buffer.textAt(2, 2).isNull());
+    EXPECT_EQ(buffer.textAt(1, 2), "");
+    EXPECT_EQ(buffer.value("note"), data::Value("a"));
+    buffer.setCurrentRow(1);
+    EXPECT_EQ(buffer.value("note"), std::nullopt);
+    EXPECT_EQ(buffer.textAt(4, 2), "abcdefgh");
+
+    buffer.close();
+    kept.append(QStringLiteral(" e mais"));
+    kept[0] = QLatin1Char('a');
+
+    EXPECT_EQ(kept, "ações e mais");
+    EXPECT_EQ(note, mixed);
+    EXPECT_EQ(follower, "abcdefghijklmnopqrst");
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(follower.utf16())),
+              follower); // each text ends where it should
+}
+
 TEST_F(RecordBufferRead, EmptyResultOpensAnEmptyBufferWithItsColumns) {
     RecordBuffer buffer(*connection, "items");
     buffer.setSql({"select id, name from t_item where id < 0"});
