@@ -160,7 +160,6 @@ TEST_F(LoadNotification, RunsTheLoadAndOneLookupPerStoredPlaceOnly) {
                                 "dbgeral.tb_pais",
                                 "dblocalidade.tb_localidade",
                                 "dblocalidade.tb_localidade",
-                                "dbgeral.tb_pais",
                                 "dbzudo.tb_sistema",
                                 "dblocalidade.rl_estab_saude_distrito"};
     ASSERT_EQ(statements.size(), tables.size());
@@ -185,7 +184,7 @@ TEST_F(LoadNotification, RunsTheLoadAndOneLookupPerStoredPlaceOnly) {
                                  "and dt_notificacao = $3\n"
                                  "and co_municipio_notificacao = $4");
     EXPECT_EQ(statements[0].params, QList<data::Value>({QString("A90"), QString("0000123"),
-                                                        QString("05/03/2009"), QString("530010")}));
+                                                        QString("2009-03-05"), QString("530010")}));
 }
 
 TEST_F(LoadNotification, EmptyPlacesAndTextsLeaveNothingOfTheTypedRecord) {
@@ -204,9 +203,9 @@ TEST_F(LoadNotification, EmptyPlacesAndTextsLeaveNothingOfTheTypedRecord) {
     }
     EXPECT_TRUE(f->EdtNomePais->isEnabled());
     EXPECT_EQ(f->Importado, "1");
-    // The load, the UF and the municipality of notification, and the country rule's lookup of
-    // the emptied name; the level needs no query.
-    EXPECT_EQ(statements.size(), 4);
+    // The load and the UF and the municipality of notification; the country rule takes the
+    // stored (empty) name as entered and looks nothing up, and the level needs no query.
+    EXPECT_EQ(statements.size(), 3);
     EXPECT_EQ(f->LblFluxoRetorno->text(), "Município");
     EXPECT_EQ(f->DBdtSemanaEpidemiologicaNotificacao->text(), "200909");
     EXPECT_EQ(f->focused(), f->EdtNomePaciente);

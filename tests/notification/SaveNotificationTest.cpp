@@ -247,7 +247,7 @@ TEST_F(SaveTest, TheSaveRunsOnlyItsOwnStatementsWithEveryValueBound) {
                                  "and nu_notificacao = $2\n"
                                  "and dt_notificacao = $3\n"
                                  "and co_municipio_notificacao = $4");
-    EXPECT_EQ(statements[1].params, QList<data::Value>({"A90", "0001234", "10/03/2009", "530010"}));
+    EXPECT_EQ(statements[1].params, QList<data::Value>({"A90", "0001234", "2009-03-10", "530010"}));
     statements.remove(0, 2);
     const QString mesmoPaciente = "where ds_chave_fonetica = $1\n"
                                   "and dt_nascimento = $2\n"
@@ -263,8 +263,8 @@ TEST_F(SaveTest, TheSaveRunsOnlyItsOwnStatementsWithEveryValueBound) {
                   "select exists (select 1 from dbkorva.tb_notificacao\n" +
                   mesmoPaciente + "\n)");
     EXPECT_EQ(statements[0].params,
-              QList<data::Value>({QString::fromUtf8("ANAÑU"), "15/06/1980", "M", "A90", "0001234",
-                                  "10/03/2009", "530010"}));
+              QList<data::Value>({QString::fromUtf8("ANAÑU"), "1980-06-15", "M", "A90", "0001234",
+                                  "2009-03-10", "530010"}));
     EXPECT_EQ(statements[1].sql, "select * from dbkorva.tb_notificacao_negativa\n"
                                  "where co_municipio_notificacao = $1\n"
                                  "  and co_unidade_notificacao   = $2\n"
