@@ -76,25 +76,12 @@ void waitForStart(int fd) {
 // transaction left open is rolled back.
 Save replaySave(pg_conn* conn, const Statements& statements) {
     Save save;
-    std::vector<QByteArray> texts;
-    std::vector<std::vector<QByteArray>> values;
-    for (const auto& statement : statements) {
-        texts.push_back(statement.sql.toUtf8());
-        std::vector<QByteArray> params;
-        for (const data::Value& param : statement.params) {
-            params.push_back(param ? param->toUtf8() : QByteArray());
-        }
-        values.push_back(std::move(params));
-    }
+    const std::vector<bench::ReadyStatement> ready = bench::readyStatements(statements);
     save.ms = bench::millisecondsOf([&] {
-        for (std::size_t s = 0; s < texts.size(); ++s) {
-            std::vector<const char*> pointers;
-            for (int p = 0; p < statements[int(s)].params.size(); ++p) {
-                pointers.push_back(statements[int(s)].params[p] ? values[s][p].constData()
-                                                                : nullptr);
-            }
-            PGresult* result = PQexecParams(conn, texts[s].constData(), int(pointers.size()),
-                                            nullptr, pointers.data(), nullptr, nullptr, 0);
+        for (const bench::ReadyStatement& statement : ready) {
+            PGresult* result =
+                PQexecParams(conn, statement.text.constData(), int(statement.pointers.size()),
+                             nullptr, statement.pointers.data(), nullptr, nullptr, 0);
             const ExecStatusType status = PQresultStatus(result);
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
                 save.failure = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();

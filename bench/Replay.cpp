@@ -1,7 +1,6 @@
 #include "Replay.h"
 
 #include <QByteArray>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -55,27 +54,28 @@ void RawConnection::exec(const char* sql) {
 }
 
 double RawConnection::replay(const QList<data::Connection::Statement>& statements) {
-    // The texts are made ready beforehand: hand-written code would hold them as constants.
-    std::vector<QByteArray> texts;
-    std::vector<std::vector<QByteArray>> values;
-    for (const auto& statement : statements) {
-        texts.push_back(statement.sql.toUtf8());
-        std::vector<QByteArray> params;
-        for (const data::Value& param : statement.params) {
-            params.push_back(param ? param->toUtf8() : QByteArray());
-        }
-        values.push_back(std::move(params));
-    }
+    const std::vector<ReadyStatement> ready = readyStatements(statements);
     return millisecondsOf([&] {
-        for (std::size_t s = 0; s < texts.size(); ++s) {
-            QVarLengthArray<const char*, 16> pointers;
-            for (int p = 0; p < statements[int(s)].params.size(); ++p) {
-                pointers.append(statements[int(s)].params[p] ? values[s][p].constData() : nullptr);
-            }
-            PQclear(PQexecParams(conn_, texts[s].constData(), int(pointers.size()), nullptr,
-                                 pointers.constData(), nullptr, nullptr, 0));
+        for (const ReadyStatement& statement : ready) {
+            PQclear(PQexecParams(conn_, statement.text.constData(), int(statement.pointers.size()),
+                                 nullptr, statement.pointers.data(), nullptr, nullptr, 0));
         }
     });
+}
+
+std::vector<ReadyStatement> readyStatements(const QList<data::Connection::Statement>& statements) {
+    std::vector<ReadyStatement> ready(statements.size());
+    for (qsizetype s = 0; s < statements.size(); ++s) {
+        ready[s].text = statements[s].sql.toUtf8();
+        for (const data::Value& param : statements[s].params) {
+            ready[s].values.push_back(param ? param->toUtf8() : QByteArray());
+        }
+        for (qsizetype p = 0; p < statements[s].params.size(); ++p) {
+            ready[s].pointers.push_back(statements[s].params[p] ? ready[s].values[p].constData()
+                                                                : nullptr);
+        }
+    }
+    return ready;
 }
 
 double millisecondsOf(const std::function<void()>& work) {

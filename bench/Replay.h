@@ -32,6 +32,15 @@ private:
     pg_conn* conn_;
 };
 
+// A statement made ready beforehand, as hand-written code would hold it as a constant: its text,
+// and its values with a pointer each (null for NULL) as libpq takes them.
+struct ReadyStatement {
+    QByteArray text;
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+};
+std::vector<ReadyStatement> readyStatements(const QList<data::Connection::Statement>& statements);
+
 data::ConnectionParams benchParams();
 pg_conn* connectRaw();
 

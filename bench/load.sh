@@ -23,12 +23,9 @@ dir=/tmp/korva-load-$(id -u)-$$
 port=5447
 bouncer=6447
 name=korva_load
-as_owner() {
-    if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
-}
 cluster() { bash "$root/tests/support/pg_cluster.sh" "$@"; }
 stop_all() {
-    [ -f "$dir/pgbouncer.pid" ] && kill "$(cat "$dir/pgbouncer.pid")" 2>/dev/null || true
+    bash "$root/tests/support/pgbouncer.sh" stop "$dir" "$port" "$bouncer"
     cluster stop "$dir" "$port"
 }
 trap stop_all EXIT
@@ -43,27 +40,9 @@ cluster ensure "$dir" "$port" "$root/db" "$name"
 if [ "$direct" = 1 ]; then
     echo "connecting to the server itself, without PgBouncer"
 else
-    # The stock settings (pool size 20, 100 clients at most) but for the pool mode, and the
-    # private server's socket and trust in place of the system's.
-    cat >"$dir/pgbouncer.ini" <<INI
-[databases]
-$name = host=$dir port=$port dbname=$name
-[pgbouncer]
-pool_mode = transaction
-listen_addr =
-listen_port = $bouncer
-unix_socket_dir = $dir
-auth_type = trust
-auth_file = $dir/userlist.txt
-logfile = $dir/pgbouncer.log
-pidfile = $dir/pgbouncer.pid
-INI
-    echo '"postgres" ""' >"$dir/userlist.txt"
-    as_owner pgbouncer -d "$dir/pgbouncer.ini"
-    for _ in $(seq 50); do
-        [ -S "$dir/.s.PGSQL.$bouncer" ] && break
-        sleep 0.1
-    done
+    # The stock settings (pool size 20, 100 clients at most) but for the pool mode, as the tests'
+    # pooled run has it.
+    bash "$root/tests/support/pgbouncer.sh" start "$dir" "$port" "$bouncer"
     echo "through PgBouncer $(pgbouncer --version | head -n 1 | awk '{print $2}'), transaction pooling"
     port=$bouncer
 fi
