@@ -40,8 +40,8 @@ data::Connection& setupConnection() {
             "insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
             " co_municipio_notificacao, co_uf_notificacao, no_nome_paciente, dt_nascimento,"
             " nu_idade, tp_sexo, nu_lote_vertical, dt_investigacao, ds_observacao)"
-            " values ('BENCH', '0000001', '05/03/2009', '530010', '53', 'Xqtb Vjcmr',"
-            " '01/02/1980', '4029', 'M', null, '06/03/2009', 'benchmark row')"));
+            " values ('BENCH', '0000001', '2009-03-05', '530010', '53', 'Xqtb Vjcmr',"
+            " '1980-02-01', '4029', 'M', null, '2009-03-06', 'benchmark row')"));
         return c;
     }();
     return *connection;
@@ -67,11 +67,9 @@ PGconn* rawConnection() {
         const QByteArray db = p.database.toUtf8();
         const QByteArray timeout = QByteArray::number(p.connectTimeoutSeconds);
         const char* keys[] = {
-            "host",    "port", "dbname", "user", "connect_timeout", "client_encoding",
-            "options", nullptr};
-        const char* values[] = {
-            host.constData(),    port.constData(), db.constData(),         "postgres",
-            timeout.constData(), "UTF8",           "-c datestyle=SQL,DMY", nullptr};
+            "host", "port", "dbname", "user", "connect_timeout", "client_encoding", nullptr};
+        const char* values[] = {host.constData(),    port.constData(), db.constData(), "postgres",
+                                timeout.constData(), "UTF8",           nullptr};
         return PQconnectdbParams(keys, values, 0);
     }();
     return conn;
