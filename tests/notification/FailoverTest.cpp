@@ -1,4 +1,4 @@
-#include "SaveTestSupport.h"
+#include "OwnServerSaveTest.h"
 #include "data/Connection.h"
 
 #include <QProcess>
@@ -15,7 +15,7 @@ int script(const QString& name, const QStringList& arguments) {
 
 // A primary and its streaming standby of their own, the profile listing both. The primary stops
 // itself in the middle of the notification's INSERT; the standby is then promoted.
-class Failover : public SaveTest {
+class Failover : public OwnServerSaveTest {
 protected:
     static void SetUpTestSuite() {
         primaryDir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/korva-pri-XXXXXX"));
@@ -53,27 +53,7 @@ protected:
     void SetUp() override {
         writeProfile(QStringLiteral("%1,%2").arg(primaryDir->path(), standbyDir->path()),
                      QStringLiteral("%1,%2").arg(primaryPort).arg(standbyPort));
-        data::StartOptions options;
-        options.catalogue = &tables;
-        conexao = data::TDMConexao::create(folder.path(), boxes, options);
-        ASSERT_NE(conexao, nullptr);
-        dm = std::make_unique<data::TDMConsulta>(conexao->SQLCnctnKorvaNet(), boxes, tables);
-    }
-
-    void TearDown() override {
-        form.reset();
-        dm.reset();
-        conexao.reset();
-        SaveTest::TearDown();
-    }
-
-    void writeProfile(const QString& hosts, const QString& ports) {
-        QFile profile(QDir(folder.path()).filePath(QStringLiteral("KorvaNet.ini")));
-        ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write(QStringLiteral("[CONEXAO]\nHostname=%1\nDatabase=korva\n"
-                                     "Drivername=POSTGRESQL\nUsername=postgres\nPort=%2\n")
-                          .arg(hosts, ports)
-                          .toUtf8());
+        openModules();
     }
 
     static std::unique_ptr<data::Connection> connectTo(const QString& host, int port) {
@@ -97,9 +77,7 @@ TEST_F(Failover, TheSaveMetByTheFailoverKeepsTheRecordAndTheNextOneStoresItOnThe
     writeProfile(QStringLiteral("%1,%2").arg(standbyDir->path(), primaryDir->path()),
                  QStringLiteral("%1,%2").arg(standbyPort).arg(primaryPort));
     {
-        data::StartOptions options;
-        options.catalogue = &tables;
-        const auto reversed = data::TDMConexao::create(folder.path(), boxes, options);
+        const auto reversed = openConnectionModule();
         ASSERT_NE(reversed, nullptr);
         EXPECT_EQ(reversed->SQLCnctnKorvaNet().exec("select pg_is_in_recovery()").text(0, 0), "f");
     }

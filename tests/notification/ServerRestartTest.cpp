@@ -1,4 +1,4 @@
-#include "SaveTestSupport.h"
+#include "OwnServerSaveTest.h"
 #include "data/Connection.h"
 
 #include <QProcess>
@@ -10,7 +10,7 @@ using namespace notificationtest;
 
 // A server of its own, stopped and started under the window while a notification is typed; the
 // suites sharing the test cluster are not disturbed.
-class ServerRestart : public SaveTest {
+class ServerRestart : public OwnServerSaveTest {
 protected:
     static void SetUpTestSuite() {
         socketDir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/korva-restart-XXXXXX"));
@@ -25,26 +25,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(cluster("ensure", {QStringLiteral(KORVA_DB_DIR)}), 0);
         privateConnection()->exec(QStringLiteral("delete from dbkorva.tb_notificacao"));
-        QFile profile(QDir(folder.path()).filePath(QStringLiteral("KorvaNet.ini")));
-        ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write(QStringLiteral("[CONEXAO]\nHostname=%1\nDatabase=korva\n"
-                                     "Drivername=POSTGRESQL\nUsername=postgres\nPort=%2\n")
-                          .arg(socketDir->path())
-                          .arg(port)
-                          .toUtf8());
-        profile.close();
-        data::StartOptions options;
-        options.catalogue = &tables;
-        conexao = data::TDMConexao::create(folder.path(), boxes, options);
-        ASSERT_NE(conexao, nullptr);
-        dm = std::make_unique<data::TDMConsulta>(conexao->SQLCnctnKorvaNet(), boxes, tables);
-    }
-
-    void TearDown() override {
-        form.reset();
-        dm.reset();
-        conexao.reset();
-        SaveTest::TearDown();
+        writeProfile(socketDir->path(), QString::number(port));
+        openModules();
     }
 
     static int cluster(const QString& command, const QStringList& more = {}) {
