@@ -68,47 +68,17 @@ void TFrmConclusao::Carrega_Conclusao() {
 // The names come from the stored codes alone: a name still on the page belongs to the record
 // shown before.
 void TFrmConclusao::resolveStoredInfectionPlace() {
-    const auto enter = [this](ui::Edit* codigo) {
+    for (const InfectionLevel level : {InfectionLevel::UF, InfectionLevel::Pais,
+                                       InfectionLevel::Municipio, InfectionLevel::Distrito}) {
+        ui::Edit* codigo = infectionBoxes(level).second;
         if (codigo->text().isEmpty()) {
-            return false;
+            continue;
         }
         EdtNomeUFInfeccaoEnter(codigo);
-        return true;
-    };
-    if (enter(DBdtCodUFInfeccao)) {
-        SiglaUF.clear();
-        CodigoUF = DBdtCodUFInfeccao->text();
-        SpdBtnConsultaUFInvestigacaoClick(DBdtCodUFInfeccao);
-        EdtNomeUFInfeccao->setText(SiglaUF);
-        DBdtCodUFInfeccao->setText(CodigoUF);
-    }
-    if (enter(DBdtCodPaisInfeccao)) {
-        NomePais.clear();
-        CodigoPais = DBdtCodPaisInfeccao->text();
-        SpdBtnConsultaPaisInvestigacaoClick(DBdtCodPaisInfeccao);
-        EdtNomePaisInfeccao->setText(NomePais);
-        DBdtCodPaisInfeccao->setText(CodigoPais);
-    }
-    if (enter(DBdtCodMunicipioInfeccao)) {
-        SiglaUF = EdtNomeUFInfeccao->text();
-        CodigoUF = DBdtCodUFInfeccao->text();
-        NomeMunicipio.clear();
-        CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
-        SpdBtnConsultaMunicipioInvestigacaoClick(DBdtCodMunicipioInfeccao);
-        EdtNomeMunicipioInfeccao->setText(NomeMunicipio);
-        DBdtCodMunicipioInfeccao->setText(CodigoMunicipio);
-        MunicipioInfeccaoCarregado = QStringLiteral("S");
-    }
-    if (enter(DBdtCodDistritoInfeccao)) {
-        SiglaUF = EdtNomeUFInfeccao->text();
-        CodigoUF = DBdtCodUFInfeccao->text();
-        NomeMunicipio = EdtNomeMunicipioInfeccao->text();
-        CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
-        NomeDistrito.clear();
-        CodigoDistrito = DBdtCodDistritoInfeccao->text();
-        SpdBtnConsultaDistritoInvestigacaoClick(DBdtCodDistritoInfeccao);
-        DBdtNomeDistritoInfeccao->setText(NomeDistrito);
-        DBdtCodDistritoInfeccao->setText(CodigoDistrito);
+        lookUpInfection(level, codigo);
+        if (level == InfectionLevel::Municipio) {
+            MunicipioInfeccaoCarregado = QStringLiteral("S");
+        }
     }
 }
 

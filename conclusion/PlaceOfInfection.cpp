@@ -63,60 +63,40 @@ void TFrmConclusao::emptyInfection(std::initializer_list<InfectionLevel> levels)
     }
 }
 
-void TFrmConclusao::lookUpInfection(InfectionLevel level, ui::Control* Sender) {
-    // The Brazilian levels above the one looked up give their codes to its search.
-    if (level == InfectionLevel::Pais) {
-        NomePais = EdtNomePaisInfeccao->text();
-        CodigoPais = DBdtCodPaisInfeccao->text();
-    } else {
-        SiglaUF = EdtNomeUFInfeccao->text();
-        CodigoUF = DBdtCodUFInfeccao->text();
-    }
-    if (level >= InfectionLevel::Municipio) {
-        NomeMunicipio = EdtNomeMunicipioInfeccao->text();
-        CodigoMunicipio = DBdtCodMunicipioInfeccao->text();
-    }
-    if (level >= InfectionLevel::Distrito) {
-        NomeDistrito = DBdtNomeDistritoInfeccao->text();
-        CodigoDistrito = DBdtCodDistritoInfeccao->text();
-    }
-    if (level == InfectionLevel::Bairro) {
-        NomeBairro = DBdtNomeBairroInfeccao->text();
-        CodigoBairro = DBdtCodBairroInfeccao->text();
-    }
-
-    const auto [name, code] = infectionBoxes(level);
+notification::PlaceKind TFrmConclusao::placeKind(InfectionLevel level) {
     switch (level) {
     case InfectionLevel::UF:
-        SpdBtnConsultaUFInvestigacaoClick(Sender);
-        name->setText(SiglaUF);
-        code->setText(CodigoUF);
-        break;
+        return notification::PlaceKind::UF;
     case InfectionLevel::Pais:
-        SpdBtnConsultaPaisInvestigacaoClick(Sender);
-        name->setText(NomePais);
-        code->setText(CodigoPais);
-        break;
+        return notification::PlaceKind::Pais;
     case InfectionLevel::Municipio:
-        // Searched by the code when the code box asks: the name on screen is the old one.
-        if (Sender == DBdtCodMunicipioInfeccao) {
-            NomeMunicipio.clear();
-        }
-        SpdBtnConsultaMunicipioInvestigacaoClick(Sender);
-        name->setText(NomeMunicipio);
-        code->setText(CodigoMunicipio);
-        break;
+        return notification::PlaceKind::Municipio;
     case InfectionLevel::Distrito:
-        SpdBtnConsultaDistritoInvestigacaoClick(Sender);
-        name->setText(NomeDistrito);
-        code->setText(CodigoDistrito);
-        break;
+        return notification::PlaceKind::Distrito;
     case InfectionLevel::Bairro:
-        SpdBtnConsultaBairroInvestigacaoClick(Sender);
-        name->setText(NomeBairro);
-        code->setText(CodigoBairro);
         break;
     }
+    return notification::PlaceKind::Bairro;
+}
+
+notification::PlaceAddress TFrmConclusao::infectionAddress() const {
+    notification::PlaceAddress address;
+    for (const InfectionLevel level :
+         {InfectionLevel::UF, InfectionLevel::Pais, InfectionLevel::Municipio,
+          InfectionLevel::Distrito, InfectionLevel::Bairro}) {
+        const auto [name, code] = infectionBoxes(level);
+        address[placeKind(level)] = {name, code};
+    }
+    return address;
+}
+
+// The name on screen is the old one when the code box asks.
+void TFrmConclusao::lookUpInfection(InfectionLevel level, ui::Control* Sender) {
+    const notification::SearchBy by = Sender == infectionBoxes(level).second
+                                          ? notification::SearchBy::Code
+                                          : notification::SearchBy::Typed;
+    lookUpPlace(placeKind(level), infectionAddress(), Sender, by,
+                notification::LookupGrid::Investigacao);
 }
 
 void TFrmConclusao::warnOnInvestigationPage(const QString& message, ui::Control& field) {

@@ -184,9 +184,11 @@ private:
     // Autochthony "1", "2" or empty: the place of infection is entered.
     static bool placeIsEntered(const QString& autoctone);
     std::pair<ui::Edit*, ui::Edit*> infectionBoxes(InfectionLevel level) const;
+    static notification::PlaceKind placeKind(InfectionLevel level);
+    notification::PlaceAddress infectionAddress() const;
     // Empties both boxes of each level, and so their columns.
     void emptyInfection(std::initializer_list<InfectionLevel> levels);
-    // The boxes into the registers, the level's lookup, and its two registers back.
+    // The level looked up in the investigation grid, by its code when its code box asks.
     void lookUpInfection(InfectionLevel level, ui::Control* Sender);
     // The level whose box started the lookup (CampoConsulta); none for another box.
     std::optional<InfectionLevel> infectionOrigin() const;

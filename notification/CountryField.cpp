@@ -10,23 +10,15 @@ const QString brasil = QStringLiteral("BRASIL");
 
 } // namespace
 
-void TFrmModelo::resolveResidenceCountry(ui::Control* Sender) {
-    NomePais = EdtNomePais->text();
-    CodigoPais = DBEdtCodPais->text();
-    SpdBtnConsultaPaisClick(Sender);
-    EdtNomePais->setText(NomePais);
-    DBEdtCodPais->setText(CodigoPais);
-}
-
 void TFrmModelo::EdtNomePaisKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveResidenceCountry(EdtNomePais);
+        resolveResidencePlace(PlaceKind::Pais, EdtNomePais);
     }
 }
 
 void TFrmModelo::DBEdtCodPaisKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveResidenceCountry(DBEdtCodPais);
+        resolveResidencePlace(PlaceKind::Pais, DBEdtCodPais);
     }
 }
 
@@ -45,7 +37,7 @@ void TFrmModelo::EdtNomePaisExit() {
     PageControl1->setActivePage(*TabSheet1);
     if (EdtNomePais->text() != ValorEntrada) {
         DBEdtCodPais->setText(QString());
-        resolveResidenceCountry(EdtNomePais);
+        resolveResidencePlace(PlaceKind::Pais, EdtNomePais);
     }
     const bool brasileiro = EdtNomePais->text().toUpper() == brasil;
     // Loading never empties a stored address, and one stored without a country stays open to be

@@ -149,14 +149,14 @@ void TFrmModelo::resolveStoredPlaces() {
         return true;
     };
 
-    if (enter(DBEdtUFNotificacao)) {
-        resolveNotificationUF(DBEdtUFNotificacao);
-    }
-    if (enter(DBEdtCodMunicipioNotificacao)) {
-        resolveNotificationMunicipality(DBEdtCodMunicipioNotificacao);
-    }
-    if (enter(DBEdtCodUnidadeNotificacao)) {
-        resolveNotificationUnit(DBEdtCodUnidadeNotificacao);
+    using StoredPlace = std::pair<PlaceKind, ui::Edit*>;
+    const StoredPlace notificacao[] = {{PlaceKind::UF, DBEdtUFNotificacao},
+                                       {PlaceKind::Municipio, DBEdtCodMunicipioNotificacao},
+                                       {PlaceKind::Unidade, DBEdtCodUnidadeNotificacao}};
+    for (const auto& [kind, codigo] : notificacao) {
+        if (enter(codigo)) {
+            resolveNotificationPlace(kind, codigo);
+        }
     }
     // A residence in the place of notification has the names just found: the same lookups
     // would only be sent again.
@@ -168,47 +168,24 @@ void TFrmModelo::resolveStoredPlaces() {
         !EdtNomeMunicipioNotificacao->text().isEmpty();
     if (enter(DBEdtUFResidencia)) {
         if (ufDaNotificacao) {
-            SiglaUF = EdtUFNotificacao->text();
-            CodigoUF = DBEdtUFNotificacao->text();
+            EdtUFResidencia->setText(EdtUFNotificacao->text());
         } else {
-            SiglaUF.clear();
-            CodigoUF = DBEdtUFResidencia->text();
-            SpdBtnConsultaUFClick(DBEdtUFResidencia);
+            resolveResidencePlace(PlaceKind::UF, DBEdtUFResidencia);
         }
-        EdtUFResidencia->setText(SiglaUF);
-        DBEdtUFResidencia->setText(CodigoUF);
     }
     if (enter(DBEdtCodMunicipioResidencia)) {
-        SiglaUF = EdtUFResidencia->text();
-        CodigoUF = DBEdtUFResidencia->text();
         if (municipioDaNotificacao) {
-            NomeMunicipio = EdtNomeMunicipioNotificacao->text();
-            CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
+            EdtNomeMunicipioResidencia->setText(EdtNomeMunicipioNotificacao->text());
         } else {
-            NomeMunicipio.clear();
-            CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
-            SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioResidencia);
+            resolveResidencePlace(PlaceKind::Municipio, DBEdtCodMunicipioResidencia);
         }
-        EdtNomeMunicipioResidencia->setText(NomeMunicipio);
-        DBEdtCodMunicipioResidencia->setText(CodigoMunicipio);
     }
-    if (enter(DBEdtCodDistritoResidencia)) {
-        SiglaUF = EdtUFResidencia->text();
-        CodigoUF = DBEdtUFResidencia->text();
-        NomeMunicipio = EdtNomeMunicipioResidencia->text();
-        CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
-        NomeDistrito.clear();
-        CodigoDistrito = DBEdtCodDistritoResidencia->text();
-        SpdBtnConsultaDistritoClick(DBEdtCodDistritoResidencia);
-        DBEdtDistrito->setText(NomeDistrito);
-        DBEdtCodDistritoResidencia->setText(CodigoDistrito);
-    }
-    if (enter(DBEdtCodPais)) {
-        NomePais.clear();
-        CodigoPais = DBEdtCodPais->text();
-        SpdBtnConsultaPaisClick(DBEdtCodPais);
-        EdtNomePais->setText(NomePais);
-        DBEdtCodPais->setText(CodigoPais);
+    const StoredPlace residencia[] = {{PlaceKind::Distrito, DBEdtCodDistritoResidencia},
+                                      {PlaceKind::Pais, DBEdtCodPais}};
+    for (const auto& [kind, codigo] : residencia) {
+        if (enter(codigo)) {
+            resolveResidencePlace(kind, codigo);
+        }
     }
     if (enter(DBEdtGeocampo1)) {
         SpdBtnGeocampo1Click(DBEdtGeocampo1);

@@ -47,14 +47,9 @@ void TFrmModelo::lookupDistrict(ui::TFramSeleciona& frame) {
     }
     selecao.addSql(QStringLiteral(" ORDER BY no_distrito, co_distrito"));
     openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        NomeDistrito = selecao.text(1);
-        CodigoDistrito = selecao.text(0);
-    } else if (!CarregandoRegistro) {
-        showLookupGrid(frame, QStringLiteral("CÓDIGO"), QStringLiteral("co_distrito"),
-                       QStringLiteral("DISTRITO"), QStringLiteral("no_distrito"));
-    }
+    takeLookupMatch(PlaceKind::Distrito, frame,
+                    {QStringLiteral("CÓDIGO"), QStringLiteral("co_distrito"),
+                     QStringLiteral("DISTRITO"), QStringLiteral("no_distrito")});
 }
 
 void TFrmModelo::SpdBtnConsultaBairroClick(ui::Control* Sender) {
@@ -83,14 +78,9 @@ void TFrmModelo::lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sen
     }
     selecao.addSql(QStringLiteral(" order by no_localidade, co_seq_localidade"));
     openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        NomeBairro = selecao.text(1);
-        CodigoBairro = selecao.text(0);
-    } else if (!CarregandoRegistro) {
-        showLookupGrid(frame, QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"),
-                       QStringLiteral("BAIRRO"), QStringLiteral("no_localidade"));
-    }
+    takeLookupMatch(PlaceKind::Bairro, frame,
+                    {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"),
+                     QStringLiteral("BAIRRO"), QStringLiteral("no_localidade")});
     // "%" only asked for the list; it is no name.
     if (Sender != nullptr && Sender->text() == QLatin1String("%")) {
         Sender->setText(QString());

@@ -37,46 +37,19 @@ void TFrmModelo::SpdBtnGeocampo1Click(ui::Control*) {
         return;
     }
     if (!DBEdtUFResidencia->text().isEmpty() && EdtNomeMunicipioResidencia->text().isEmpty()) {
-        boxes_.MsgInformacao(QStringLiteral("Selecione o Município de Residência!"));
-        EdtGeocampo1->setText(QString());
-        if (EdtNomeMunicipioResidencia->canFocus()) {
-            PageControl1->setActivePage(*TabSheet1);
-            setFocus(*EdtNomeMunicipioResidencia);
-        }
+        refuseGeocampo(*EdtGeocampo1, QStringLiteral("Selecione o Município de Residência!"),
+                       *EdtNomeMunicipioResidencia);
         return;
     }
-    FramSelecionaPrincipal->DBGrdSeleciona.setBuffer(&dm_.ClntDtStSeleciona);
-    FramSelecionaPrincipal->setTop(EdtGeocampo1->geometry().top() +
-                                   EdtGeocampo1->geometry().height());
-
-    data::RecordBuffer& selecao = beginLookup();
-    selecao.setSql({geocampoSelect(dm_.tables()) + " and cat.no_categoria     <> 'BAIRRO'"});
-    if (!DBEdtUFResidencia->text().isEmpty()) {
-        selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
-        selecao.setParam(QStringLiteral("co_uf_ibge"), DBEdtUFResidencia->text());
-    }
-    if (!EdtNomeMunicipioResidencia->text().isEmpty()) {
-        selecao.addSql(QStringLiteral(" and loc.co_municipio_ibge = :co_municipio_ibge"));
-        selecao.setParam(QStringLiteral("co_municipio_ibge"), DBEdtCodMunicipioResidencia->text());
-    }
+    data::RecordBuffer& selecao =
+        beginGeocampoLookup(*EdtGeocampo1, QStringLiteral(" and cat.no_categoria     <> 'BAIRRO'"));
     const QString acima =
         !DBEdtCodLogradouro->text().isEmpty() ? DBEdtCodLogradouro->text() : DBEdtCodBairro->text();
     if (!acima.isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_localidade_bairro = :co_localidade_bairro"));
         selecao.setParam(QStringLiteral("co_localidade_bairro"), acima);
     }
-    addSearch(selecao, EdtGeocampo1->text(), DBEdtGeocampo1->text());
-    openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        EdtGeocampo1->setText(selecao.text(1));
-        DBEdtGeocampo1->setText(selecao.text(0));
-    } else if (!CarregandoRegistro) {
-        PageControl1->setActivePage(*TabSheet1);
-        showLookupGrid(*FramSelecionaPrincipal, QStringLiteral("CÓDIGO"),
-                       QStringLiteral("co_seq_localidade"), QStringLiteral("GEOCAMPO1"),
-                       QStringLiteral("localidade"));
-    }
+    takeGeocampoMatch(*EdtGeocampo1, *DBEdtGeocampo1, QStringLiteral("GEOCAMPO1"));
 }
 
 // Geocampo 2 lies within geocampo 1, of any category.
@@ -85,24 +58,37 @@ void TFrmModelo::SpdBtnGeocampo2Click(ui::Control*) {
         return;
     }
     if (EdtGeocampo1->text().isEmpty() && DBEdtGeocampo1->text().isEmpty()) {
-        boxes_.MsgInformacao(QStringLiteral("Selecione o Geocampo1!"));
-        EdtGeocampo2->setText(QString());
-        if (EdtGeocampo1->canFocus()) {
-            PageControl1->setActivePage(*TabSheet1);
-            setFocus(*EdtGeocampo1);
-        }
+        refuseGeocampo(*EdtGeocampo2, QStringLiteral("Selecione o Geocampo1!"), *EdtGeocampo1);
         return;
     }
-    FramSelecionaPrincipal->DBGrdSeleciona.setBuffer(&dm_.ClntDtStSeleciona);
-    FramSelecionaPrincipal->setTop(EdtGeocampo2->geometry().top() +
-                                   EdtGeocampo1->geometry().height());
-
-    data::RecordBuffer& selecao = beginLookup();
-    selecao.setSql({geocampoSelect(dm_.tables())});
+    data::RecordBuffer& selecao = beginGeocampoLookup(*EdtGeocampo2, QString());
     if (!DBEdtGeocampo1->text().isEmpty()) {
         selecao.addSql(QStringLiteral(" and co_localidade_bairro = :co_localidade_bairro"));
         selecao.setParam(QStringLiteral("co_localidade_bairro"), DBEdtGeocampo1->text());
     }
+    if (!DBEdtDistrito->text().trimmed().isEmpty()) {
+        selecao.addSql(QStringLiteral(" and co_distrito_vkr = :co_distrito_vkr"));
+        selecao.setParam(QStringLiteral("co_distrito_vkr"), DBEdtCodDistritoResidencia->text());
+    }
+    takeGeocampoMatch(*EdtGeocampo2, *DBEdtGeocampo2, QStringLiteral("GEOCAMPO2"));
+}
+
+void TFrmModelo::refuseGeocampo(ui::Edit& geocampo, const QString& message, ui::Edit& above) {
+    boxes_.MsgInformacao(message);
+    geocampo.setText(QString());
+    if (above.canFocus()) {
+        PageControl1->setActivePage(*TabSheet1);
+        setFocus(above);
+    }
+}
+
+// The localities of the residence's federal unit and municipality.
+data::RecordBuffer& TFrmModelo::beginGeocampoLookup(ui::Edit& geocampo,
+                                                    const QString& categoryCondition) {
+    FramSelecionaPrincipal->DBGrdSeleciona.setBuffer(&dm_.ClntDtStSeleciona);
+    FramSelecionaPrincipal->setTop(geocampo.geometry().top() + EdtGeocampo1->geometry().height());
+    data::RecordBuffer& selecao = beginLookup();
+    selecao.setSql({geocampoSelect(dm_.tables()) + categoryCondition});
     if (!DBEdtUFResidencia->text().isEmpty()) {
         selecao.addSql(QStringLiteral(" and loc.co_uf_ibge        = :co_uf_ibge"));
         selecao.setParam(QStringLiteral("co_uf_ibge"), DBEdtUFResidencia->text());
@@ -111,21 +97,22 @@ void TFrmModelo::SpdBtnGeocampo2Click(ui::Control*) {
         selecao.addSql(QStringLiteral(" and loc.co_municipio_ibge = :co_municipio_ibge"));
         selecao.setParam(QStringLiteral("co_municipio_ibge"), DBEdtCodMunicipioResidencia->text());
     }
-    if (!DBEdtDistrito->text().trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral(" and co_distrito_vkr = :co_distrito_vkr"));
-        selecao.setParam(QStringLiteral("co_distrito_vkr"), DBEdtCodDistritoResidencia->text());
-    }
-    addSearch(selecao, EdtGeocampo2->text(), DBEdtGeocampo2->text());
-    openLookup(selecao);
+    return selecao;
+}
 
+// Geocampos are no lookup registers: the match goes into their edits.
+void TFrmModelo::takeGeocampoMatch(ui::Edit& text, ui::Edit& code, const QString& title) {
+    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    addSearch(selecao, text.text(), code.text());
+    openLookup(selecao);
     if (selecao.rowCount() == 1) {
-        EdtGeocampo2->setText(selecao.text(1));
-        DBEdtGeocampo2->setText(selecao.text(0));
+        text.setText(selecao.text(1));
+        code.setText(selecao.text(0));
     } else if (!CarregandoRegistro) {
         PageControl1->setActivePage(*TabSheet1);
-        showLookupGrid(*FramSelecionaPrincipal, QStringLiteral("CÓDIGO"),
-                       QStringLiteral("co_seq_localidade"), QStringLiteral("GEOCAMPO2"),
-                       QStringLiteral("localidade"));
+        showLookupGrid(*FramSelecionaPrincipal,
+                       {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"), title,
+                        QStringLiteral("localidade")});
     }
 }
 

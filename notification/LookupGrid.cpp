@@ -46,12 +46,10 @@ void TFrmModelo::placeLookupGrid(ui::TFramSeleciona& frame) {
     frame.setTop(250);
 }
 
-void TFrmModelo::showLookupGrid(ui::TFramSeleciona& frame, const QString& codeTitle,
-                                const QString& codeField, const QString& nameTitle,
-                                const QString& nameField) {
+void TFrmModelo::showLookupGrid(ui::TFramSeleciona& frame, const LookupColumns& columns) {
     ui::Grid& grid = frame.DBGrdSeleciona;
-    grid.setColumn(0, codeTitle, codeField);
-    grid.setColumn(1, nameTitle, nameField);
+    grid.setColumn(0, columns.codeTitle, columns.codeField);
+    grid.setColumn(1, columns.nameTitle, columns.nameField);
     frame.show();
 }
 

@@ -32,15 +32,9 @@ void TFrmModelo::SpdBtnConsultaLogradouroClick(ui::Control*) {
     }
     selecao.addSql(QStringLiteral(" order by no_localidade, co_seq_localidade"));
     openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        NomeLogradouro = selecao.text(1);
-        CodigoLogradouro = selecao.text(0);
-    } else if (!CarregandoRegistro) {
-        showLookupGrid(*FramSelecionaPrincipal, QStringLiteral("CÓDIGO"),
-                       QStringLiteral("co_seq_localidade"), QStringLiteral("LOCALIDADE"),
-                       QStringLiteral("no_localidade"));
-    }
+    takeLookupMatch(PlaceKind::Logradouro, *FramSelecionaPrincipal,
+                    {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"),
+                     QStringLiteral("LOCALIDADE"), QStringLiteral("no_localidade")});
 }
 
 void TFrmModelo::SpdBtnConsultaPaisClick(ui::Control*) {
@@ -52,26 +46,10 @@ void TFrmModelo::SpdBtnConsultaPaisInvestigacaoClick(ui::Control*) {
 }
 
 void TFrmModelo::lookupCountry(ui::TFramSeleciona& frame) {
-    placeLookupGrid(frame);
-    data::RecordBuffer& selecao = beginLookup();
-    selecao.setSql({"select co_seq_pais, no_pais from " + dm_.tables()[data::Table::Pais]});
-    if (!NomePais.trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral(" where no_pais like :no_pais"));
-        selecao.setParam(QStringLiteral("no_pais"), likePattern(NomePais));
-    } else if (!CodigoPais.trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral(" where co_seq_pais = :co_seq_pais"));
-        selecao.setParam(QStringLiteral("co_seq_pais"), CodigoPais);
-    }
-    selecao.addSql(QStringLiteral(" order by no_pais"));
-    openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        NomePais = selecao.text(1);
-        CodigoPais = selecao.text(0);
-    } else if (!CarregandoRegistro) {
-        showLookupGrid(frame, QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_pais"),
-                       QStringLiteral("PAÍS"), QStringLiteral("no_pais"));
-    }
+    lookupCodeAndName(PlaceKind::Pais, frame, data::Table::Pais, QStringLiteral("co_seq_pais"),
+                      QStringLiteral("no_pais"),
+                      {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_pais"),
+                       QStringLiteral("PAÍS"), QStringLiteral("no_pais")});
 }
 
 void TFrmModelo::DBEdtCodPaisExit(QObject* Sender) {
@@ -79,11 +57,7 @@ void TFrmModelo::DBEdtCodPaisExit(QObject* Sender) {
     if (control != nullptr && control->text() == ValorEntrada) {
         return;
     }
-    NomePais = EdtNomePais->text();
-    CodigoPais = DBEdtCodPais->text();
-    SpdBtnConsultaPaisClick(DBEdtCodPais);
-    EdtNomePais->setText(NomePais);
-    DBEdtCodPais->setText(CodigoPais);
+    resolveResidencePlace(PlaceKind::Pais, DBEdtCodPais);
 }
 
 } // namespace notification

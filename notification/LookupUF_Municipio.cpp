@@ -18,29 +18,31 @@ void TFrmModelo::SpdBtnConsultaUFInvestigacaoClick(ui::Control*) {
 }
 
 bool TFrmModelo::lookupUF(ui::TFramSeleciona& frame) {
+    return lookupCodeAndName(PlaceKind::UF, frame, data::Table::Uf, QStringLiteral("co_uf_ibge"),
+                             QStringLiteral("sg_uf"),
+                             {QStringLiteral("CÓDIGO IBGE"), QStringLiteral("co_uf_ibge"),
+                              QStringLiteral("UF"), QStringLiteral("sg_uf")});
+}
+
+bool TFrmModelo::lookupCodeAndName(PlaceKind kind, ui::TFramSeleciona& frame, data::Table table,
+                                   const QString& codeColumn, const QString& nameColumn,
+                                   const LookupColumns& columns) {
+    const auto registers = placeRegisters(kind);
+    const QString& name = *registers[0];
+    const QString& code = *registers[1];
     placeLookupGrid(frame);
     data::RecordBuffer& selecao = beginLookup();
-    selecao.setSql({"select co_uf_ibge, sg_uf from " + dm_.tables()[data::Table::Uf]});
-    if (!SiglaUF.trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral("where sg_uf like :sg_uf"));
-        selecao.setParam(QStringLiteral("sg_uf"), likePattern(SiglaUF));
-    } else if (!CodigoUF.trimmed().isEmpty()) {
-        selecao.addSql(QStringLiteral("where co_uf_ibge = :co_uf_ibge"));
-        selecao.setParam(QStringLiteral("co_uf_ibge"), CodigoUF);
+    selecao.setSql({"select " + codeColumn + ", " + nameColumn + " from " + dm_.tables()[table]});
+    if (!name.trimmed().isEmpty()) {
+        selecao.addSql(" where " + nameColumn + " like :" + nameColumn);
+        selecao.setParam(nameColumn, likePattern(name));
+    } else if (!code.trimmed().isEmpty()) {
+        selecao.addSql(" where " + codeColumn + " = :" + codeColumn);
+        selecao.setParam(codeColumn, code);
     }
-    selecao.addSql(QStringLiteral("order by sg_uf"));
+    selecao.addSql(" order by " + nameColumn);
     openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        SiglaUF = selecao.text(1);
-        CodigoUF = selecao.text(0);
-        return true;
-    }
-    if (!CarregandoRegistro) {
-        showLookupGrid(frame, QStringLiteral("CÓDIGO IBGE"), QStringLiteral("co_uf_ibge"),
-                       QStringLiteral("UF"), QStringLiteral("sg_uf"));
-    }
-    return false;
+    return takeLookupMatch(kind, frame, columns);
 }
 
 void TFrmModelo::SpdBtnConsultaMunicipioClick(ui::Control*) {
@@ -82,20 +84,16 @@ bool TFrmModelo::lookupMunicipality(ui::TFramSeleciona& frame) {
     }
     openLookup(selecao);
 
-    if (selecao.rowCount() == 1) {
-        NomeMunicipio = selecao.text(1);
-        CodigoMunicipio = selecao.text(0);
-        if (CampoConsulta == QLatin1String("EdtNomeMunicipioNotificacao") ||
-            CampoConsulta == QLatin1String("DBEdtCodMunicipioNotificacao")) {
-            DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
-        }
-        return true;
+    if (!takeLookupMatch(PlaceKind::Municipio, frame,
+                         {QStringLiteral("CÓDIGO IBGE"), QStringLiteral("CO_MUNICIPIO_IBGE"),
+                          QStringLiteral("MUNICIPIO"), QStringLiteral("NO_MUNICIPIO")})) {
+        return false;
     }
-    if (!CarregandoRegistro) {
-        showLookupGrid(frame, QStringLiteral("CÓDIGO IBGE"), QStringLiteral("CO_MUNICIPIO_IBGE"),
-                       QStringLiteral("MUNICIPIO"), QStringLiteral("NO_MUNICIPIO"));
+    if (CampoConsulta == QLatin1String("EdtNomeMunicipioNotificacao") ||
+        CampoConsulta == QLatin1String("DBEdtCodMunicipioNotificacao")) {
+        DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
     }
-    return false;
+    return true;
 }
 
 } // namespace notification

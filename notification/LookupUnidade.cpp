@@ -48,15 +48,9 @@ void TFrmModelo::SpdBtnConsultaUnidadeClick(ui::Control*) {
         byCode(QStringLiteral("and co_cnes = :co_cnes"), QStringLiteral("co_cnes"), CodigoCnes);
     }
     openLookup(selecao);
-
-    if (selecao.rowCount() == 1) {
-        NomeUnidade = selecao.text(1);
-        CodigoUnidade = selecao.text(0);
-        CodigoCnes = selecao.text(2);
-    } else if (!CarregandoRegistro) {
-        showLookupGrid(*FramSelecionaPrincipal, QStringLiteral("CNES"), QStringLiteral("co_cnes"),
-                       QStringLiteral("UNIDADE"), QStringLiteral("ds_estabelecimento"));
-    }
+    takeLookupMatch(PlaceKind::Unidade, *FramSelecionaPrincipal,
+                    {QStringLiteral("CNES"), QStringLiteral("co_cnes"), QStringLiteral("UNIDADE"),
+                     QStringLiteral("ds_estabelecimento")});
 }
 
 } // namespace notification

@@ -6,7 +6,7 @@ namespace notification {
 
 namespace {
 
-enum class Place {
+enum class LookupOrigin {
     UFNotificacao,
     MunicipioNotificacao,
     UnidadeNotificacao,
@@ -22,7 +22,7 @@ enum class Place {
 
 // The field pair behind each lookup origin, the field after it and the lookup's button.
 struct PlaceFields {
-    Place place;
+    LookupOrigin place;
     const char* origin;
     const char* otherOrigin; // nullptr: only the name edit looks up
     ui::Edit* TFrmModelo::*name;
@@ -32,35 +32,36 @@ struct PlaceFields {
 };
 
 const PlaceFields places[] = {
-    {Place::UFNotificacao, "EdtUFNotificacao", "DBEdtUFNotificacao", &TFrmModelo::EdtUFNotificacao,
-     &TFrmModelo::DBEdtUFNotificacao, &TFrmModelo::EdtNomeMunicipioNotificacao,
-     &TFrmModelo::SpdBtnConsultaUF},
-    {Place::MunicipioNotificacao, "EdtNomeMunicipioNotificacao", "DBEdtCodMunicipioNotificacao",
-     &TFrmModelo::EdtNomeMunicipioNotificacao, &TFrmModelo::DBEdtCodMunicipioNotificacao,
-     &TFrmModelo::EdtNomeUnidadeNotificacao, &TFrmModelo::SpdBtnConsultaMunicipio},
-    {Place::UnidadeNotificacao, "EdtNomeUnidadeNotificacao", "DBEdtCodUnidadeNotificacao",
+    {LookupOrigin::UFNotificacao, "EdtUFNotificacao", "DBEdtUFNotificacao",
+     &TFrmModelo::EdtUFNotificacao, &TFrmModelo::DBEdtUFNotificacao,
+     &TFrmModelo::EdtNomeMunicipioNotificacao, &TFrmModelo::SpdBtnConsultaUF},
+    {LookupOrigin::MunicipioNotificacao, "EdtNomeMunicipioNotificacao",
+     "DBEdtCodMunicipioNotificacao", &TFrmModelo::EdtNomeMunicipioNotificacao,
+     &TFrmModelo::DBEdtCodMunicipioNotificacao, &TFrmModelo::EdtNomeUnidadeNotificacao,
+     &TFrmModelo::SpdBtnConsultaMunicipio},
+    {LookupOrigin::UnidadeNotificacao, "EdtNomeUnidadeNotificacao", "DBEdtCodUnidadeNotificacao",
      &TFrmModelo::EdtNomeUnidadeNotificacao, &TFrmModelo::DBEdtCodUnidadeNotificacao,
      &TFrmModelo::DBEdtDataSintomas, &TFrmModelo::SpdBtnConsultaUnidade},
-    {Place::UFResidencia, "EdtUFResidencia", nullptr, &TFrmModelo::EdtUFResidencia,
+    {LookupOrigin::UFResidencia, "EdtUFResidencia", nullptr, &TFrmModelo::EdtUFResidencia,
      &TFrmModelo::DBEdtUFResidencia, &TFrmModelo::EdtNomeMunicipioResidencia,
      &TFrmModelo::SpdBtnConsultaUF},
-    {Place::MunicipioResidencia, "EdtNomeMunicipioResidencia", "DBEdtCodMunicipioResidencia",
+    {LookupOrigin::MunicipioResidencia, "EdtNomeMunicipioResidencia", "DBEdtCodMunicipioResidencia",
      &TFrmModelo::EdtNomeMunicipioResidencia, &TFrmModelo::DBEdtCodMunicipioResidencia,
      &TFrmModelo::DBEdtDistrito, &TFrmModelo::SpdBtnConsultaMunicipio},
-    {Place::Distrito, "DBEdtDistrito", "DBEdtCodDistritoResidencia", &TFrmModelo::DBEdtDistrito,
-     &TFrmModelo::DBEdtCodDistritoResidencia, &TFrmModelo::DBEdtNomeBairro,
-     &TFrmModelo::SpdBtnConsultaDistrito},
-    {Place::Pais, "EdtNomePais", "DBEdtCodPais", &TFrmModelo::EdtNomePais,
+    {LookupOrigin::Distrito, "DBEdtDistrito", "DBEdtCodDistritoResidencia",
+     &TFrmModelo::DBEdtDistrito, &TFrmModelo::DBEdtCodDistritoResidencia,
+     &TFrmModelo::DBEdtNomeBairro, &TFrmModelo::SpdBtnConsultaDistrito},
+    {LookupOrigin::Pais, "EdtNomePais", "DBEdtCodPais", &TFrmModelo::EdtNomePais,
      &TFrmModelo::DBEdtCodPais, &TFrmModelo::EdtNomePais, &TFrmModelo::SpdBtnConsultaPais},
-    {Place::Bairro, "DBEdtNomeBairro", "DBEdtCodBairro", &TFrmModelo::DBEdtNomeBairro,
+    {LookupOrigin::Bairro, "DBEdtNomeBairro", "DBEdtCodBairro", &TFrmModelo::DBEdtNomeBairro,
      &TFrmModelo::DBEdtCodBairro, &TFrmModelo::DBEdtNomeLogradouro,
      &TFrmModelo::SpdBtnConsultaBairro},
-    {Place::Logradouro, "DBEdtNomeLogradouro", "DBEdtCodLogradouro",
+    {LookupOrigin::Logradouro, "DBEdtNomeLogradouro", "DBEdtCodLogradouro",
      &TFrmModelo::DBEdtNomeLogradouro, &TFrmModelo::DBEdtCodLogradouro,
      &TFrmModelo::EdtNumeroResidencia, &TFrmModelo::SpdBtnConsultaLogradouro},
-    {Place::Geocampo1, "EdtGeocampo1", "DBEdtGeocampo1", &TFrmModelo::EdtGeocampo1,
+    {LookupOrigin::Geocampo1, "EdtGeocampo1", "DBEdtGeocampo1", &TFrmModelo::EdtGeocampo1,
      &TFrmModelo::DBEdtGeocampo1, &TFrmModelo::EdtGeocampo2, &TFrmModelo::SpdBtnGeocampo1},
-    {Place::Geocampo2, "EdtGeocampo2", "DBEdtGeocampo2", &TFrmModelo::EdtGeocampo2,
+    {LookupOrigin::Geocampo2, "EdtGeocampo2", "DBEdtGeocampo2", &TFrmModelo::EdtGeocampo2,
      &TFrmModelo::DBEdtGeocampo2, &TFrmModelo::EdtReferencia, &TFrmModelo::SpdBtnGeocampo2},
 };
 
@@ -107,19 +108,19 @@ void TFrmModelo::pickInMainGrid() {
     if (fields == nullptr) {
         return;
     }
-    const Place place = fields->place;
+    const LookupOrigin place = fields->place;
     ui::Edit& name = *(this->*fields->name);
     ui::Edit& code = *(this->*fields->code);
     const data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    const bool refreshesFrames =
-        place == Place::MunicipioResidencia || place == Place::Bairro || place == Place::Logradouro;
+    const bool refreshesFrames = place == LookupOrigin::MunicipioResidencia ||
+                                 place == LookupOrigin::Bairro || place == LookupOrigin::Logradouro;
 
     if (selecao.isActive() && !selecao.isEmpty()) {
         name.setText(selecao.text(1));
         code.setText(selecao.text(0));
-        if (place == Place::UnidadeNotificacao) {
+        if (place == LookupOrigin::UnidadeNotificacao) {
             EdtCodCnes->setText(selecao.text(2));
-        } else if (place == Place::UFResidencia) {
+        } else if (place == LookupOrigin::UFResidencia) {
             DBEdtCodPais->setText(QStringLiteral("1"));
             DBEdtCodPaisExit(this);
         }
@@ -131,13 +132,13 @@ void TFrmModelo::pickInMainGrid() {
     }
 
     // A neighbourhood or street keeps its name: typed freely, without a code.
-    if (place != Place::Bairro && place != Place::Logradouro) {
+    if (place != LookupOrigin::Bairro && place != LookupOrigin::Logradouro) {
         name.setText(QString());
     }
     code.setText(QString());
-    if (place == Place::UnidadeNotificacao) {
+    if (place == LookupOrigin::UnidadeNotificacao) {
         EdtCodCnes->setText(QString());
-    } else if (place == Place::UFResidencia) {
+    } else if (place == LookupOrigin::UFResidencia) {
         EdtNomePais->setText(QString());
         DBEdtCodPais->setText(QString());
     }
@@ -156,7 +157,7 @@ void TFrmModelo::escapeMainGrid() {
     ui::Edit& name = *(this->*fields->name);
     name.setText(QString());
     (this->*fields->code)->setText(QString());
-    if (fields->place == Place::UnidadeNotificacao) {
+    if (fields->place == LookupOrigin::UnidadeNotificacao) {
         EdtCodCnes->setText(QString());
         Editus->setText(QString());
     }

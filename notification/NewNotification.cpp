@@ -21,37 +21,17 @@ void TFrmModelo::Nova_Notificacao() {
         }
     }
 
-    for (ui::Control* field : {DBEdtNumeroNotificacao,
-                               DBEdtDataNotificacao,
-                               DBEdtCodMunicipioNotificacao,
-                               EdtUFNotificacao,
-                               EdtNomeMunicipioNotificacao,
-                               DBEdtCodUnidadeNotificacao,
-                               Editus,
-                               EdtCodCnes,
-                               EdtNomeUnidadeNotificacao,
-                               DBEdtNumeroIdade,
-                               DBEdtDescricaoIdade,
-                               EdtUFResidencia,
-                               DBEdtUFResidencia,
-                               EdtNomeMunicipioResidencia,
-                               DBEdtCodMunicipioResidencia,
-                               DBEdtDistrito,
-                               DBEdtCodDistritoResidencia,
-                               DBEdtNomeBairro,
-                               DBEdtCodBairro,
-                               EdtGeocampo1,
-                               EdtGeocampo2,
-                               DBEdtNomeLogradouro,
-                               DBEdtCodLogradouro,
-                               EdtNumeroResidencia,
-                               EdtComplemento,
-                               EdtReferencia,
-                               MskEdtCEP,
-                               EdtDDD,
-                               EdtTelefone,
-                               DBEdtZona}) {
+    for (ui::Control* field :
+         {DBEdtNumeroNotificacao, DBEdtDataNotificacao, DBEdtCodMunicipioNotificacao,
+          EdtUFNotificacao, EdtNomeMunicipioNotificacao, DBEdtCodUnidadeNotificacao, Editus,
+          EdtCodCnes, EdtNomeUnidadeNotificacao, DBEdtNumeroIdade, DBEdtDescricaoIdade}) {
         field->setEnabled(true);
+    }
+    // The geocampo codes stay disabled: only their lookups fill them.
+    for (ui::Edit* field : brazilianAddress()) {
+        if (field != DBEdtGeocampo1 && field != DBEdtGeocampo2) {
+            field->setEnabled(true);
+        }
     }
     for (ui::Edit* field :
          {Editus, EdtCodCnes, EdtReferencia, DBEdtNumeroNotificacao, EdtNomePaciente, EdtNomeMae,

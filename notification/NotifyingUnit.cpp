@@ -13,20 +13,6 @@ const QString unidadeObrigatoria =
 
 } // namespace
 
-void TFrmModelo::resolveNotificationUnit(ui::Control* Sender) {
-    SiglaUF = EdtUFNotificacao->text();
-    CodigoUF = DBEdtUFNotificacao->text();
-    NomeMunicipio = EdtNomeMunicipioNotificacao->text();
-    CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
-    NomeUnidade = EdtNomeUnidadeNotificacao->text();
-    CodigoUnidade = DBEdtCodUnidadeNotificacao->text();
-    CodigoCnes = EdtCodCnes->text();
-    SpdBtnConsultaUnidadeClick(Sender);
-    EdtNomeUnidadeNotificacao->setText(NomeUnidade);
-    DBEdtCodUnidadeNotificacao->setText(CodigoUnidade);
-    EdtCodCnes->setText(CodigoCnes);
-}
-
 // The unit code goes first: the CNES edit, once emptied, copies Editus into the code.
 void TFrmModelo::clearNotificationUnit() {
     DBEdtCodUnidadeNotificacao->setText(QString());
@@ -47,7 +33,7 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoKeyPress(QChar& key) {
     if (key == ui::keys::Enter && !EdtNomeUnidadeNotificacao->text().isEmpty()) {
         CampoConsulta = EdtNomeUnidadeNotificacao->name();
         dropUnitOfOtherName();
-        resolveNotificationUnit(EdtNomeUnidadeNotificacao);
+        resolveNotificationPlace(PlaceKind::Unidade, EdtNomeUnidadeNotificacao);
         if (!DBEdtCodUnidadeNotificacao->text().isEmpty()) {
             // The unit found is the one the exit rule must keep.
             ValorEntrada = EdtNomeUnidadeNotificacao->text();
@@ -77,7 +63,7 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoExit() {
         return;
     }
     dropUnitOfOtherName();
-    resolveNotificationUnit(EdtNomeUnidadeNotificacao);
+    resolveNotificationPlace(PlaceKind::Unidade, EdtNomeUnidadeNotificacao);
     if (!DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
         DBEdtDataSintomas->isEnabled()) {
         PageControl1->setActivePage(*TabSheet1);
@@ -95,7 +81,7 @@ void TFrmModelo::DBEdtCodUnidadeNotificacaoKeyPress(QChar& key) {
         key = common::SoNumeros(key, boxes_);
     }
     if (key == ui::keys::Enter && !DBEdtCodUnidadeNotificacao->text().isEmpty()) {
-        resolveNotificationUnit(focused());
+        resolveNotificationPlace(PlaceKind::Unidade, focused());
     }
 }
 
@@ -105,7 +91,7 @@ void TFrmModelo::DBEdtCodUnidadeNotificacaoExit(ui::Control* Sender) {
         clearNotificationUnit();
     }
     if (!DBEdtCodUnidadeNotificacao->text().isEmpty() || !EdtCodCnes->text().isEmpty()) {
-        resolveNotificationUnit(Sender);
+        resolveNotificationPlace(PlaceKind::Unidade, Sender);
     }
     if (DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
         !Saindo &&

@@ -11,31 +11,6 @@ void TFrmModelo::DBEdtDistrito1Enter(ui::Control* Sender) {
     CampoConsulta = Sender->name();
 }
 
-void TFrmModelo::resolveNotificationUF(ui::Control* Sender) {
-    SiglaUF = EdtUFNotificacao->text();
-    CodigoUF = DBEdtUFNotificacao->text();
-    SpdBtnConsultaUFClick(Sender);
-    EdtUFNotificacao->setText(SiglaUF);
-    DBEdtUFNotificacao->setText(CodigoUF);
-}
-
-void TFrmModelo::resolveNotificationMunicipality(ui::Control* Sender) {
-    SiglaUF = EdtUFNotificacao->text();
-    CodigoUF = DBEdtUFNotificacao->text();
-    NomeMunicipio = EdtNomeMunicipioNotificacao->text();
-    CodigoMunicipio = DBEdtCodMunicipioNotificacao->text();
-    const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
-    const bool wasEditing = notificacao.state() == data::RecordBuffer::State::Edit;
-    SpdBtnConsultaMunicipioClick(Sender);
-    // A unique match may have loaded the stored notification of the key, which showed its own
-    // places through these same registers: the residence's would overwrite the key.
-    if (!wasEditing && notificacao.state() == data::RecordBuffer::State::Edit) {
-        return;
-    }
-    EdtNomeMunicipioNotificacao->setText(NomeMunicipio);
-    DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
-}
-
 void TFrmModelo::clearNotificationMunicipality() {
     EdtNomeMunicipioNotificacao->setText(QString());
     DBEdtCodMunicipioNotificacao->setText(QString());
@@ -43,7 +18,7 @@ void TFrmModelo::clearNotificationMunicipality() {
 
 void TFrmModelo::EdtUFNotificacaoKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveNotificationUF(focused());
+        resolveNotificationPlace(PlaceKind::UF, focused());
     }
 }
 
@@ -61,7 +36,7 @@ void TFrmModelo::EdtUFNotificacaoExit(ui::Control* Sender) {
     clearNotificationMunicipality();
     EdtNomeUnidadeNotificacao->setText(QString());
     DBEdtCodUnidadeNotificacao->setText(QString());
-    resolveNotificationUF(Sender);
+    resolveNotificationPlace(PlaceKind::UF, Sender);
 }
 
 void TFrmModelo::EdtNomeMunicipioNotificacaoEnter() {
@@ -74,7 +49,7 @@ void TFrmModelo::DBEdtCodMunicipioNotificacaoEnter() {
 
 void TFrmModelo::EdtNomeMunicipioNotificacaoKeyPress(QChar& key) {
     if (key == ui::keys::Enter && !EdtNomeMunicipioNotificacao->text().isEmpty()) {
-        resolveNotificationMunicipality(EdtNomeMunicipioNotificacao);
+        resolveNotificationPlace(PlaceKind::Municipio, EdtNomeMunicipioNotificacao);
     }
 }
 
@@ -83,7 +58,7 @@ void TFrmModelo::DBEdtCodMunicipioNotificacaoKeyPress(QChar& key) {
         key = common::SoNumeros(key, boxes_);
     }
     if (key == ui::keys::Enter && !DBEdtCodMunicipioNotificacao->text().isEmpty()) {
-        resolveNotificationMunicipality(DBEdtCodMunicipioNotificacao);
+        resolveNotificationPlace(PlaceKind::Municipio, DBEdtCodMunicipioNotificacao);
     }
 }
 
@@ -97,17 +72,20 @@ void TFrmModelo::EdtNomeMunicipioNotificacaoExit() {
         clearNotificationUnit();
     }
     if (!nome.isEmpty()) {
-        resolveNotificationMunicipality(EdtNomeMunicipioNotificacao);
+        resolveNotificationPlace(PlaceKind::Municipio, EdtNomeMunicipioNotificacao);
         // A stored notification keeps its municipality: the key cannot change here.
         data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
         if (notificacao.state() == data::RecordBuffer::State::Edit) {
-            SiglaUF.clear();
-            NomeMunicipio.clear();
-            CodigoUF = notificacao.text(QStringLiteral("co_uf_notificacao"));
-            CodigoMunicipio = notificacao.text(QStringLiteral("co_municipio_notificacao"));
-            SpdBtnConsultaMunicipioClick(EdtNomeMunicipioNotificacao);
-            EdtNomeMunicipioNotificacao->setText(NomeMunicipio);
-            DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
+            const auto byCode = [&](const char* column) {
+                return Place{QString(), notificacao.text(QString::fromLatin1(column)), QString()};
+            };
+            const Place stored =
+                findPlace(PlaceKind::Municipio,
+                          {{PlaceKind::UF, byCode("co_uf_notificacao")},
+                           {PlaceKind::Municipio, byCode("co_municipio_notificacao")}},
+                          EdtNomeMunicipioNotificacao);
+            EdtNomeMunicipioNotificacao->setText(stored.name);
+            DBEdtCodMunicipioNotificacao->setText(stored.code);
         }
     }
     if (!DBEdtCodMunicipioNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
@@ -127,7 +105,7 @@ void TFrmModelo::DBEdtCodMunicipioNotificacaoExit() {
         DBEdtCodUnidadeNotificacao->setText(QString());
     }
     if (!codigo.isEmpty()) {
-        resolveNotificationMunicipality(DBEdtCodMunicipioNotificacao);
+        resolveNotificationPlace(PlaceKind::Municipio, DBEdtCodMunicipioNotificacao);
     }
     if (DBEdtCodMunicipioNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible()) {
         boxes_.MsgAtencao(

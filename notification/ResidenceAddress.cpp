@@ -20,37 +20,9 @@ void TFrmModelo::DBEdtDistritoEnter() {
     DBEdtDistrito1Enter(DBEdtDistrito);
 }
 
-void TFrmModelo::resolveResidenceUF(ui::Control* Sender) {
-    residenceIntoRegisters();
-    SpdBtnConsultaUFClick(Sender);
-    EdtUFResidencia->setText(SiglaUF);
-    DBEdtUFResidencia->setText(CodigoUF);
-}
-
-// Searched by the code when the code edit asks: the name still on screen is the old one.
-void TFrmModelo::resolveResidenceMunicipality(ui::Control* Sender) {
-    residenceIntoRegisters();
-    if (Sender == DBEdtCodMunicipioResidencia) {
-        NomeMunicipio.clear();
-    }
-    SpdBtnConsultaMunicipioClick(Sender);
-    EdtNomeMunicipioResidencia->setText(NomeMunicipio);
-    DBEdtCodMunicipioResidencia->setText(CodigoMunicipio);
-}
-
-void TFrmModelo::resolveResidenceDistrict(ui::Control* Sender) {
-    residenceIntoRegisters();
-    if (Sender == DBEdtCodDistritoResidencia) {
-        NomeDistrito.clear();
-    }
-    SpdBtnConsultaDistritoClick(Sender);
-    DBEdtDistrito->setText(NomeDistrito);
-    DBEdtCodDistritoResidencia->setText(CodigoDistrito);
-}
-
 void TFrmModelo::EdtUFResidenciaKeyPress(QChar& key) {
     if (key == ui::keys::Enter && !EdtUFResidencia->text().isEmpty()) {
-        resolveResidenceUF(EdtUFResidencia);
+        resolveResidencePlace(PlaceKind::UF, EdtUFResidencia);
     }
 }
 
@@ -62,7 +34,7 @@ void TFrmModelo::EdtUFResidenciaExit() {
     }
     if (!uf.isEmpty()) {
         EdtNomePais->setEnabled(false);
-        resolveResidenceUF(EdtUFResidencia);
+        resolveResidencePlace(PlaceKind::UF, EdtUFResidencia);
     } else {
         EdtNomePais->setEnabled(true);
         EdtUFResidencia->setText(QString());
@@ -75,7 +47,7 @@ void TFrmModelo::EdtUFResidenciaExit() {
 
 void TFrmModelo::EdtNomeMunicipioResidenciaKeyPress(QChar& key) {
     if (key == ui::keys::Enter && !EdtNomeMunicipioResidencia->text().isEmpty()) {
-        resolveResidenceMunicipality(EdtNomeMunicipioResidencia);
+        resolveResidencePlace(PlaceKind::Municipio, EdtNomeMunicipioResidencia);
     }
 }
 
@@ -84,7 +56,7 @@ void TFrmModelo::EdtNomeMunicipioResidenciaExit() {
     if (nome != ValorEntrada && !CarregandoRegistro) {
         clearResidenceAfter(ResidenceLevel::Municipio);
         if (!nome.isEmpty()) {
-            resolveResidenceMunicipality(EdtNomeMunicipioResidencia);
+            resolveResidencePlace(PlaceKind::Municipio, EdtNomeMunicipioResidencia);
         }
     }
     if (nome.isEmpty()) {
@@ -101,7 +73,7 @@ void TFrmModelo::DBEdtCodMunicipioResidenciaKeyPress(QChar& key) {
         key = common::SoNumeros(key, boxes_);
     }
     if (key == ui::keys::Enter) {
-        resolveResidenceMunicipality(DBEdtCodMunicipioResidencia);
+        resolveResidencePlace(PlaceKind::Municipio, DBEdtCodMunicipioResidencia);
     }
 }
 
@@ -120,7 +92,7 @@ void TFrmModelo::DBEdtCodMunicipioResidenciaExit() {
     if (codigo != ValorEntrada && !CarregandoRegistro) {
         clearResidenceAfter(ResidenceLevel::Municipio);
         if (!codigo.isEmpty()) {
-            resolveResidenceMunicipality(DBEdtCodMunicipioResidencia);
+            resolveResidencePlace(PlaceKind::Municipio, DBEdtCodMunicipioResidencia);
         } else {
             EdtNomeMunicipioResidencia->setText(QString());
             if (brasileiro) {
@@ -137,7 +109,7 @@ void TFrmModelo::DBEdtCodMunicipioResidenciaExit() {
 
 void TFrmModelo::DBEdtDistritoKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveResidenceDistrict(DBEdtDistrito);
+        resolveResidencePlace(PlaceKind::Distrito, DBEdtDistrito);
     }
 }
 
@@ -148,7 +120,7 @@ void TFrmModelo::DBEdtDistritoExit() {
     }
     clearResidenceAfter(ResidenceLevel::Distrito);
     if (!nome.isEmpty()) {
-        resolveResidenceDistrict(DBEdtDistrito);
+        resolveResidencePlace(PlaceKind::Distrito, DBEdtDistrito);
     } else {
         DBEdtCodDistritoResidencia->setText(QString());
         PageControl1->setActivePage(*TabSheet1);
@@ -158,13 +130,13 @@ void TFrmModelo::DBEdtDistritoExit() {
 
 void TFrmModelo::DBEdtCodDistritoResidenciaKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveResidenceDistrict(DBEdtCodDistritoResidencia);
+        resolveResidencePlace(PlaceKind::Distrito, DBEdtCodDistritoResidencia);
     }
 }
 
 void TFrmModelo::DBEdtCodDistritoResidenciaExit() {
     if (DBEdtCodDistritoResidencia->text() != ValorEntrada) {
-        resolveResidenceDistrict(DBEdtCodDistritoResidencia);
+        resolveResidencePlace(PlaceKind::Distrito, DBEdtCodDistritoResidencia);
     }
 }
 

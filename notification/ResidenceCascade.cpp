@@ -61,19 +61,6 @@ QList<ui::Edit*> TFrmModelo::brazilianAddress() const {
             DBEdtZona};
 }
 
-void TFrmModelo::residenceIntoRegisters() {
-    SiglaUF = EdtUFResidencia->text();
-    CodigoUF = DBEdtUFResidencia->text();
-    NomeMunicipio = EdtNomeMunicipioResidencia->text();
-    CodigoMunicipio = DBEdtCodMunicipioResidencia->text();
-    NomeDistrito = DBEdtDistrito->text();
-    CodigoDistrito = DBEdtCodDistritoResidencia->text();
-    NomeBairro = DBEdtNomeBairro->text();
-    CodigoBairro = DBEdtCodBairro->text();
-    NomeLogradouro = DBEdtNomeLogradouro->text();
-    CodigoLogradouro = DBEdtCodLogradouro->text();
-}
-
 void TFrmModelo::warnOnNotificationPage(const QString& message, ui::Control& field) {
     boxes_.MsgAtencao(message);
     PageControl1->setActivePage(*TabSheet1);

@@ -21,29 +21,9 @@ void TFrmModelo::DBEdtNomeLogradouroEnter() {
     DBEdtDistrito1Enter(DBEdtNomeLogradouro);
 }
 
-void TFrmModelo::resolveResidenceNeighbourhood(ui::Control* Sender) {
-    residenceIntoRegisters();
-    if (Sender == DBEdtCodBairro) {
-        NomeBairro.clear();
-    }
-    SpdBtnConsultaBairroClick(Sender);
-    DBEdtNomeBairro->setText(NomeBairro);
-    DBEdtCodBairro->setText(CodigoBairro);
-}
-
-void TFrmModelo::resolveResidenceStreet(ui::Control* Sender) {
-    residenceIntoRegisters();
-    if (Sender == DBEdtCodLogradouro) {
-        NomeLogradouro.clear();
-    }
-    SpdBtnConsultaLogradouroClick(Sender);
-    DBEdtNomeLogradouro->setText(NomeLogradouro);
-    DBEdtCodLogradouro->setText(CodigoLogradouro);
-}
-
 void TFrmModelo::DBEdtNomeBairroKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveResidenceNeighbourhood(DBEdtNomeBairro);
+        resolveResidencePlace(PlaceKind::Bairro, DBEdtNomeBairro);
     }
 }
 
@@ -56,7 +36,7 @@ void TFrmModelo::DBEdtNomeBairroExit() {
         DBEdtCodBairro->setText(QString());
         if (!nome.isEmpty()) {
             foldAccents(*DBEdtNomeBairro);
-            resolveResidenceNeighbourhood(DBEdtNomeBairro);
+            resolveResidencePlace(PlaceKind::Bairro, DBEdtNomeBairro);
         }
         ShapeBairro_Logradouro();
     }
@@ -65,20 +45,20 @@ void TFrmModelo::DBEdtNomeBairroExit() {
 
 void TFrmModelo::DBEdtCodBairroKeyPress(QChar& key) {
     if (key == ui::keys::Enter) {
-        resolveResidenceNeighbourhood(DBEdtCodBairro);
+        resolveResidencePlace(PlaceKind::Bairro, DBEdtCodBairro);
     }
 }
 
 void TFrmModelo::DBEdtCodBairroExit() {
     if (DBEdtCodBairro->text() != ValorEntrada) {
-        resolveResidenceNeighbourhood(DBEdtCodBairro);
+        resolveResidencePlace(PlaceKind::Bairro, DBEdtCodBairro);
     }
 }
 
 // Without the register of streets the street is free text: no lookup, no code, no cascade.
 void TFrmModelo::DBEdtNomeLogradouroKeyPress(QChar& key) {
     if (key == ui::keys::Enter && launch_.UsaLocalidade == QLatin1String("1")) {
-        resolveResidenceStreet(focused());
+        resolveResidencePlace(PlaceKind::Logradouro, focused());
     }
 }
 
@@ -96,7 +76,7 @@ void TFrmModelo::DBEdtNomeLogradouroExit(ui::Control* Sender) {
             DBEdtCodLogradouro->setText(QString());
             foldAccents(*DBEdtNomeLogradouro);
         }
-        resolveResidenceStreet(Sender);
+        resolveResidencePlace(PlaceKind::Logradouro, Sender);
     }
     ShapeBairro_Logradouro();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/TableCatalogue.h"
 #include "data/Value.h"
+#include "notification/PlaceLookup.h"
 #include "notification/RecordState.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
@@ -14,6 +16,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -43,10 +46,10 @@ namespace notification {
 // (TamanhoCampoForm), FormLifecycle (create, keys, leave, close), FormShow (window start and the
 // disease), RecordStart (where every record begins, RecordState.h), ReturnFlowLock (the lock and
 // the two status boxes), NewNotification, CancelAndPrint, DeleteNotification, SelectionGrids; the
-// lookups (Lookup*.cpp, LookupGrid, MainSelectionGrid, ResidenceFrames), PlaceOfNotification,
-// NotifyingUnit, NumberField, KeyCheck, LoadNotification and FindingAndPlaceWiring; the residence
-// address (ResidenceAddress, ResidenceStreet, ResidenceCascade, ResidenceWiring, CepField,
-// CountryField) and GeographicFields.
+// lookups (PlaceLookup, Lookup*.cpp, LookupGrid, MainSelectionGrid, ResidenceFrames),
+// PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck, LoadNotification and
+// FindingAndPlaceWiring; the residence address (ResidenceAddress, ResidenceStreet,
+// ResidenceCascade, ResidenceWiring, CepField, CountryField) and GeographicFields.
 class TFrmModelo : public ui::Form, public RecordState {
 public:
     // Runs FormCreate. The launch context is filled by FormShow from launchArguments.
@@ -417,6 +420,18 @@ protected:
     // The page control, the notification scroll box and the five buttons of the top row.
     void enableAroundMainGrid(bool enabled);
 
+    // --- The place lookup service --------------------------------------------------------------
+    // Every place lookup goes through here. The search's places go into the lookup registers,
+    // the kind's lookup (its SpdBtn...Click, at the grid) runs, and the place comes back out of
+    // the registers: the unique match, or the search as it was while the grid lists the rows.
+    Place findPlace(PlaceKind kind, const PlaceSearch& search, ui::Control* Sender,
+                    LookupGrid grid = LookupGrid::Principal);
+    // The same over an address on a page: the place and the places it lies within are read from
+    // their edits, and the place found is written back into the kind's edits, unless the lookup
+    // loaded the stored notification of the key, whose own places are shown then.
+    void lookUpPlace(PlaceKind kind, const PlaceAddress& address, ui::Control* Sender,
+                     SearchBy by = SearchBy::Typed, LookupGrid grid = LookupGrid::Principal);
+
 private:
     void FormCreate();
     void createControls();
@@ -442,9 +457,22 @@ private:
     // A lookup's grid over the selection buffer at its lookup place; then its first two columns
     // (title and field) before it is shown with the focus in it.
     void placeLookupGrid(ui::TFramSeleciona& frame);
-    void showLookupGrid(ui::TFramSeleciona& frame, const QString& codeTitle,
-                        const QString& codeField, const QString& nameTitle,
-                        const QString& nameField);
+    void showLookupGrid(ui::TFramSeleciona& frame, const LookupColumns& columns);
+    // The lookup registers of a kind: name, code and CNES (nullptr but for a unit).
+    std::array<QString*, 3> placeRegisters(PlaceKind kind);
+    void runPlaceLookup(PlaceKind kind, ui::Control* Sender, LookupGrid grid);
+    // The end of every register lookup: a unique match into the kind's registers (true);
+    // otherwise the rows in the grid, never while a record loads.
+    bool takeLookupMatch(PlaceKind kind, ui::TFramSeleciona& frame, const LookupColumns& columns);
+    // A register of codes and names (the federal units, the countries), searched by the name
+    // typed, else by the code.
+    bool lookupCodeAndName(PlaceKind kind, ui::TFramSeleciona& frame, data::Table table,
+                           const QString& codeColumn, const QString& nameColumn,
+                           const LookupColumns& columns);
+    PlaceAddress notificationAddress() const;
+    // UF to street; the country is an address of its own, within nothing.
+    PlaceAddress residenceAddress() const;
+    PlaceAddress countryAddress() const;
     // The selection buffer for a lookup's query, and running it. Only the first rows are
     // fetched; the grid brings the rest. Within one user input a lookup that repeats the last
     // one keeps its rows instead of asking again: Enter looks a field up, and the field's exit
@@ -460,10 +488,7 @@ private:
     // and district whose category meets the condition; the caller adds its search and opens it.
     data::RecordBuffer& localityQuery(const QString& categoryCondition);
     void lookupCountry(ui::TFramSeleciona& frame);
-    // A notification place lookup: the edits into the registers, the lookup, and back.
-    void resolveNotificationUF(ui::Control* Sender);
-    void resolveNotificationMunicipality(ui::Control* Sender);
-    void resolveNotificationUnit(ui::Control* Sender);
+    void resolveNotificationPlace(PlaceKind kind, ui::Control* Sender);
     void clearNotificationMunicipality();
     void clearNotificationUnit();
     void dropUnitOfOtherName();
@@ -529,20 +554,17 @@ private:
     void wireResidenceAddress();
     // Empties the fields after the level (both edits of each, and so their columns).
     void clearResidenceAfter(ResidenceLevel level);
-    // Every residence pair into the lookup registers.
-    void residenceIntoRegisters();
-    void resolveResidenceUF(ui::Control* Sender);
-    void resolveResidenceMunicipality(ui::Control* Sender);
-    void resolveResidenceDistrict(ui::Control* Sender);
-    void resolveResidenceNeighbourhood(ui::Control* Sender);
-    void resolveResidenceStreet(ui::Control* Sender);
-    void resolveResidenceCountry(ui::Control* Sender);
+    void resolveResidencePlace(PlaceKind kind, ui::Control* Sender);
     // The Brazilian address, UF to zone, with its codes.
     QList<ui::Edit*> brazilianAddress() const;
     void warnOnNotificationPage(const QString& message, ui::Control& field);
     // The country rule's warnings; no focus move while a record loads.
     void refuseResidence(const QString& message, ui::Control& field);
     bool geocampoLooksUp() const;
+    // A geocampo asked for before the place it lies within: told, emptied, sent there.
+    void refuseGeocampo(ui::Edit& geocampo, const QString& message, ui::Edit& above);
+    data::RecordBuffer& beginGeocampoLookup(ui::Edit& geocampo, const QString& categoryCondition);
+    void takeGeocampoMatch(ui::Edit& text, ui::Edit& code, const QString& title);
     void leaveGeocampo(ui::Edit& text, ui::Edit& code, void (TFrmModelo::*lookup)(ui::Control*));
 };
 

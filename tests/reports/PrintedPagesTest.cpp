@@ -121,9 +121,8 @@ TEST_F(PrintedPages, NoWordOfTheDemoCaseCrossesALineOfTheForm) {
     ASSERT_TRUE(reports::writePdf(normal, file));
     const reporttest::PdfText pdf = reporttest::readPdf(file);
     ASSERT_EQ(pdf.pages, 2);
-    for (const QString& value :
-         {"PLANO", "PILOTO", "ASA", "SUL", "BRASIL", "530010", "20/03/2009"}) {
-        EXPECT_NE(pdf.find(1, value), nullptr) << value.toStdString();
+    for (const char* value : {"PLANO", "PILOTO", "ASA", "SUL", "BRASIL", "530010", "20/03/2009"}) {
+        EXPECT_NE(pdf.find(1, value), nullptr) << value;
     }
     for (const reporttest::PdfWord& word : pdf.words) {
         SCOPED_TRACE(word.text.toStdString());
