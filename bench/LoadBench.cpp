@@ -126,7 +126,7 @@ int runWindow(int window, const Options& options, int ready, int programStart, i
             Save save;
             save.ms = bench::millisecondsOf([&] { f.click(*f.BtBtnSalvar); });
             program->connection().stopRecording();
-            if (f.GravacaoRecusada || !program->boxes.errors.isEmpty()) {
+            if (f.record().GravacaoRecusada || !program->boxes.errors.isEmpty()) {
                 save.failure = program->boxes.errors.join(QLatin1Char(' '));
                 if (save.failure.isEmpty()) {
                     save.failure = QStringLiteral("refused without a message");

@@ -31,7 +31,10 @@ struct ConclusionRecordState {
 // WindowStart (show, disease, timer, keys, pages), LoadConclusion (finding, loading and opening
 // the investigation), LastFieldExits (zone and country of residence), DateRules,
 // ClassificationRules, AutochthonyRule and MarcaBairroInfeccao.
-class TFrmConclusao : public notification::TFrmModelo, public ConclusionRecordState {
+class TFrmConclusao : public notification::TFrmModelo, protected ConclusionRecordState {
+    // Tests read the state below through tests/support/FormProbe.h, as TFrmModelo's.
+    friend struct notification::FormProbe;
+
 public:
     TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
                   QStringList launchArguments);
@@ -71,13 +74,6 @@ public:
     void DBdtEvolucaoCasoExit();
     // The red frame and the caption of the neighbourhood of infection.
     void Marca_Bairro_Infeccao();
-
-    // --- Conclusion state ----------------------------------------------------------------------
-
-    // The installation's municipality, read again at show.
-    QString MunicipioConfigurado;
-    // Also every field of the investigation page open again, and its neighbourhood unmarked.
-    void beginRecord(bool loading) override;
 
     // While enabled, each tick disables Save.
     ui::Timer* Timer1{};
@@ -121,6 +117,12 @@ public:
     // conclusion page when the case has one) or in the economic layout (one page).
     void Normal1Click();
     void Economico1Click();
+
+protected:
+    // The installation's municipality, read again at show.
+    QString MunicipioConfigurado;
+    // Also every field of the investigation page open again, and its neighbourhood unmarked.
+    void beginRecord(bool loading) override;
 
 private:
     void wirePrintMenu();

@@ -4,7 +4,6 @@
 #include "data/RecordBuffer.h"
 #include "notification/TFrmModelo.h"
 
-#include <QScopedValueRollback>
 #include <QSet>
 
 namespace journal {
@@ -74,7 +73,7 @@ Draft captureDraft(const notification::TFrmModelo& form, const data::RecordBuffe
     Draft draft;
     draft.disease = disease;
     draft.stored = notificacao.state() != data::RecordBuffer::State::Insert;
-    draft.investigation = form.ModoInvestigacao;
+    draft.investigation = form.record().ModoInvestigacao;
     if (const ui::TabSheet* page = form.PageControl1->activePage()) {
         draft.page = page->name();
     }
@@ -105,31 +104,32 @@ Draft captureDraft(const notification::TFrmModelo& form, const data::RecordBuffe
 void restoreDraft(const Draft& draft, notification::TFrmModelo& form,
                   data::RecordBuffer& notificacao) {
     // As a load does: the check boxes ask nothing, and no lookup opens a grid.
-    const QScopedValueRollback<bool> loading(form.CarregandoRegistro, true);
-    for (ui::TabSheet* page : form.PageControl1->pages()) {
-        page->setTabVisible(draft.shownTabs.contains(page->name()));
-    }
-    putFields(draft, form);
-    putRecord(draft, notificacao);
-    // A change rule may have emptied a field that a later one filled, or the reverse.
-    for (int round = 0; round < 3; ++round) {
-        const bool fields = putFields(draft, form);
-        const bool record = putRecord(draft, notificacao);
-        if (!fields && !record) {
-            break;
+    form.restoreAsLoading([&] {
+        for (ui::TabSheet* page : form.PageControl1->pages()) {
+            page->setTabVisible(draft.shownTabs.contains(page->name()));
         }
-    }
-    for (ui::Control* control : form.controls()) {
-        if (dynamic_cast<ui::Edit*>(control)) {
-            control->setEnabled(!draft.disabledFields.contains(control->path()));
+        putFields(draft, form);
+        putRecord(draft, notificacao);
+        // A change rule may have emptied a field that a later one filled, or the reverse.
+        for (int round = 0; round < 3; ++round) {
+            const bool fields = putFields(draft, form);
+            const bool record = putRecord(draft, notificacao);
+            if (!fields && !record) {
+                break;
+            }
         }
-    }
-    form.ModoInvestigacao = draft.investigation;
-    for (ui::TabSheet* page : form.PageControl1->pages()) {
-        if (page->name() == draft.page) {
-            form.PageControl1->setActivePage(*page);
+        for (ui::Control* control : form.controls()) {
+            if (dynamic_cast<ui::Edit*>(control)) {
+                control->setEnabled(!draft.disabledFields.contains(control->path()));
+            }
         }
-    }
+        form.resumeInvestigation(draft.investigation);
+        for (ui::TabSheet* page : form.PageControl1->pages()) {
+            if (page->name() == draft.page) {
+                form.PageControl1->setActivePage(*page);
+            }
+        }
+    });
 }
 
 QString patientOf(const Draft& draft) {

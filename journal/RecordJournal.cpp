@@ -109,9 +109,8 @@ void RecordJournal::openStored(const Draft& draft) {
     form_.DBEdtCodMunicipioNotificacao->setText(
         textOf(draft.record, QStringLiteral("co_municipio_notificacao")));
     form_.DBEdtDataNotificacao->setText(textOf(draft.record, QStringLiteral("dt_notificacao")));
-    form_.CampoConsulta = QStringLiteral("EdtNomeMunicipioNotificacao");
     const QScopedValueRollback<QString> mode(launch_.ModoOperacao, QStringLiteral("EDIT"));
-    form_.FramSelecionaPrincipalDBGrdSelecionaExit();
+    form_.openNotificationOfKey();
 }
 
 void RecordJournal::attach() {

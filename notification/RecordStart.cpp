@@ -1,5 +1,7 @@
 #include "notification/TFrmModelo.h"
 
+#include <QScopedValueRollback>
+
 namespace notification {
 
 void TFrmModelo::beginRecord(bool loading) {
@@ -11,6 +13,21 @@ void TFrmModelo::beginRecord(bool loading) {
     DBChckBxDuplicidade->setText(QStringLiteral("Não listar como duplicidade"));
     DBChckBxDuplicidade->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
     DBChckBxDuplicidade->setEnabled(true);
+}
+
+void TFrmModelo::restoreAsLoading(const std::function<void()>& restore) {
+    const QScopedValueRollback<bool> loading(CarregandoRegistro, true);
+    restore();
+}
+
+void TFrmModelo::resumeInvestigation(bool investigating) {
+    ModoInvestigacao = investigating;
+}
+
+// The grid's exit rule opens the key's notification when the lookup came from the municipality.
+void TFrmModelo::openNotificationOfKey() {
+    CampoConsulta = EdtNomeMunicipioNotificacao->name();
+    FramSelecionaPrincipalDBGrdSelecionaExit();
 }
 
 } // namespace notification

@@ -2,14 +2,10 @@
 
 #include "data/TableCatalogue.h"
 #include "data/Value.h"
+#include "notification/NotificationControls.h"
 #include "notification/PlaceLookup.h"
 #include "notification/RecordState.h"
-#include "ui/CheckBox.h"
-#include "ui/Edit.h"
 #include "ui/Form.h"
-#include "ui/FramSeleciona.h"
-#include "ui/PageControl.h"
-#include "ui/PopupMenu.h"
 
 #include <QChar>
 #include <QList>
@@ -31,14 +27,16 @@ class TDMConsulta;
 
 namespace notification {
 
+struct FormProbe;
+
 // The notification form that every disease module shares: one notification at a time, the
 // current row of TDMConsulta::ClntDtStNotificacao, shown over the picture of the paper form.
 //
 // The controls are created by the constructor, owned by the form and reached through the members
-// below (or Form::find by name). Every event handler is a member named after its control and
-// event; the handlers a derived form replaces are virtual, and the controls call them through
-// the form's dispatch, so the replacement runs wherever the event comes from. A routine of this
-// class that runs a handler by name runs this class's own: such calls are qualified
+// of NotificationControls (or Form::find by name). Every event handler is a member named after its
+// control and event; the handlers a derived form replaces are virtual, and the controls call them
+// through the form's dispatch, so the replacement runs wherever the event comes from. A routine of
+// this class that runs a handler by name runs this class's own: such calls are qualified
 // (TFrmModelo::BtBtnCancelarClick()), so that a derived form's handler of the same name runs
 // only for its control's event.
 //
@@ -50,7 +48,15 @@ namespace notification {
 // PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck, LoadNotification and
 // FindingAndPlaceWiring; the residence address (ResidenceAddress, ResidenceStreet,
 // ResidenceCascade, ResidenceWiring, CepField, CountryField) and GeographicFields.
-class TFrmModelo : public ui::Form, public RecordState {
+//
+// The public part is the controls, the handlers and the few entries that start-up and the draft
+// journal need; the record's state and the form's own state are protected, so that only the
+// form's routines change them.
+class TFrmModelo : public ui::Form, public NotificationControls, protected RecordState {
+    // Tests seed and read the protected state through tests/support/FormProbe.h, the one place
+    // outside the form that reaches it.
+    friend struct FormProbe;
+
 public:
     // Runs FormCreate. The launch context is filled by FormShow from launchArguments.
     TFrmModelo(data::TDMConsulta& dm, common::MessageBoxes& boxes, common::LaunchContext& launch,
@@ -98,163 +104,26 @@ public:
     void FramSelInvestigaDBGrdSelecionaExit();
     void FramSelInvestigaExit();
 
-    // --- Lookups: each reads its search values from the registers and returns its match there --
-    // (Sender is the calling control.)
+    // --- The record on the form and what outside the form may do with it ---------------------
 
-    void SpdBtnConsultaUFClick(ui::Control* Sender);
-    void SpdBtnConsultaMunicipioClick(ui::Control* Sender);
-
-    // --- Form state ----------------------------------------------------------------------------
-    // The lookup registers and the state of the record on the form are RecordState's.
-
-    // Starts the form's next record from a fresh RecordState: a new notification, the one after
-    // Cancel or a save, or a stored one about to be loaded (loading: CarregandoRegistro set).
-    // The field being edited belongs to the record left behind: the focus leaves it without
-    // its exit rule. The duplicate box returns to its state before any record.
-    virtual void beginRecord(bool loading);
-
-    QString CampoConsulta;
-    QString MunicipioInstalacao;
-    // Decided afresh for every record by FormDblClick, which also locks or frees the fields.
-    bool SomenteLeitura = false;
-    bool Saindo = false;
-    // From the disease row at show.
-    QString CidAgravo;
-    QString TipoAgravo;
-    QString EsferaNotificacao;
-
-    // Shared by every form of the module.
-    static inline bool FichaAberta = false;
-    static inline bool ChaveEmSurto = false;
-
-    // --- Top row -------------------------------------------------------------------------------
-
-    ui::Control* BtBtnSalvar{};
-    ui::Control* BtBtnExcluir{};
-    ui::Control* BtBtnCancelar{};
-    ui::Control* BtBtnImprimir{};
-    ui::Control* BtBtnSair{};
-    ui::CheckBox* DBChckBxDuplicidade{};
-    ui::CheckBox* DBChckBxFluxoRetorno{};
-    ui::Control* LblFluxoRetorno{};
-
-    // --- Pages ---------------------------------------------------------------------------------
-
-    ui::PageControl* PageControl1{};
-    ui::TabSheet* TabSheet1{};
-    ui::TabSheet* TabSheet2{};
-    ui::Control* ScrollBox1{};
-    ui::Control* ScrollBox2{};
-    ui::Control* imgNotificacao{};
-    ui::Control* ImgInvestigacao{};
-
-    // --- Notification page, in tab order -------------------------------------------------------
-
-    ui::Edit* DBEdtNumeroNotificacao{};
-    ui::Edit* DBdtSemanaEpidemiologicaNotificacao{};
-    ui::Edit* DBdtSemanaEpidemiologicaPrimeirosSintomas{};
-    ui::Edit* DBedtSuspeita{};
-    ui::Edit* DBEdtDataNotificacao{};
-    ui::Edit* EdtUFNotificacao{};
-    ui::Edit* EdtNomeMunicipioNotificacao{};
-    ui::Edit* DBEdtCodMunicipioNotificacao{};
-    ui::Edit* EdtNomeUnidadeNotificacao{};
-    ui::Edit* EdtCodCnes{};
-    ui::Edit* DBEdtDataSintomas{};
-    ui::Edit* EdtNomePaciente{};
-    ui::Edit* DBEdtDataNascimento{};
-    ui::Edit* DBEdtNumeroIdade{};
-    ui::Edit* DBEdtDescricaoIdade{};
-    ui::Edit* DBEdtSexo{};
-    ui::Edit* DBEdtGestante{};
-    ui::Edit* DBEdtRacaCor{};
-    ui::Edit* DBEdtEscolaridade{};
-    ui::Edit* DBEdtNumeroCartaoSUS{};
-    ui::Edit* EdtNomeMae{};
-    ui::Edit* EdtUFResidencia{};
-    ui::Edit* EdtNomeMunicipioResidencia{};
-    ui::Edit* DBEdtCodMunicipioResidencia{};
-    ui::Edit* DBEdtDistrito{};
-    ui::Edit* DBEdtNomeBairro{};
-    ui::Edit* DBEdtNomeLogradouro{};
-    ui::Edit* DBEdtCodLogradouro{};
-    ui::Edit* EdtNumeroResidencia{};
-    ui::Edit* EdtComplemento{};
-    ui::Edit* EdtGeocampo1{};
-    ui::Edit* EdtGeocampo2{};
-    ui::Edit* EdtReferencia{};
-    ui::Edit* MskEdtCEP{};
-    ui::Edit* EdtDDD{};
-    ui::Edit* EdtTelefone{};
-    ui::Edit* DBEdtZona{};
-    ui::Edit* EdtNomePais{};
-    // Never shown: the codes behind the names and the scrambled personal texts.
-    ui::Edit* DBEdtUFNotificacao{};
-    ui::Edit* Editus{};
-    ui::Edit* DBEdtCodUnidadeNotificacao{};
-    ui::Edit* DBEdtNomePaciente{};
-    ui::Edit* DBEdtNomeMae{};
-    ui::Edit* DBEdtUFResidencia{};
-    ui::Edit* DBEdtCodDistritoResidencia{};
-    ui::Edit* DBEdtCodBairro{};
-    ui::Edit* DBEdtNumeroResidencia{};
-    ui::Edit* DBEdtComplemento{};
-    ui::Edit* DBEdtGeocampo1{};
-    ui::Edit* DBEdtGeocampo2{};
-    ui::Edit* DBEdtReferencia{};
-    ui::Edit* DBEdtDDD{};
-    ui::Edit* DBEdtTelefone{};
-    ui::Edit* DBEdtCodPais{};
-
-    // --- Notification page, labels and marks ---------------------------------------------------
-
-    ui::Control* lblNomeAgravo{};
-    ui::Control* lblCodAgravo{};
-    ui::Control* LblDataSintomas{};
-    ui::Control* LblSemanaEpiPrimeirosSintomas{};
-    ui::Control* LblSemanaEpidemiologica{};
-    ui::Control* LblSemanaEpiNotificacaoNotificacao{};
-    ui::Control* LblUFNotificacao{};
-    ui::Control* LblMunicipioNotificacao{};
-    ui::Control* LblCodMunicipioNotificacao{};
-    ui::Control* LblUnidadeNotificacao{};
-    ui::Control* LblCodUnidadeNotificacao{};
-    ui::Control* LblBairroResidencia{};
-    ui::Control* LblLogradouroResidencia{};
-    ui::Control* LblGeocampo1{};
-    ui::Control* LblGeocampo2{};
-    ui::Control* ShapeBairro{};
-    ui::Control* ShapeLogradouro{};
-
-    // --- Hidden lookup buttons (their clicks are the lookup routines) --------------------------
-
-    ui::Control* SpdBtnConsultaUF{};
-    ui::Control* SpdBtnConsultaMunicipio{};
-    ui::Control* SpdBtnConsultaUnidade{};
-    ui::Control* SpdBtnConsultaDistrito{};
-    ui::Control* SpdBtnConsultaBairro{};
-    ui::Control* SpdBtnConsultaLogradouro{};
-    ui::Control* SpdBtnConsultaPais{};
-    ui::Control* SpdBtnGeocampo1{};
-    ui::Control* SpdBtnGeocampo2{};
-    ui::Control* SpdBtnConsultaUFInvestigacao{};
-    ui::Control* SpdBtnConsultaMunicipioInvestigacao{};
-    ui::Control* SpdBtnConsultaDistritoInvestigacao{};
-    ui::Control* SpdBtnConsultaBairroInvestigacao{};
-    ui::Control* SpdBtnConsultaPaisInvestigacao{};
-
-    // --- Selection frames and the print menu ---------------------------------------------------
-
-    ui::TFramSeleciona* FramSelecionaPrincipal{};
-    ui::TFramSeleciona* FramSelInvestiga{};
-    ui::PopupMenu* PopupMenu1{};
-    ui::MenuItem* Economico1{};
-    ui::MenuItem* Normal1{};
+    // The state of the record on the form, to read; only the form's own rules change it.
+    const RecordState& record() const { return *this; }
+    // Runs restore as loading a stored record runs (CarregandoRegistro set): the check boxes ask
+    // nothing and no lookup opens a grid. The journal puts a recovered draft back this way.
+    void restoreAsLoading(const std::function<void()>& restore);
+    // The draft's investigation mode, put back by the journal after its fields.
+    void resumeInvestigation(bool investigating);
+    // Opens the stored notification whose key stands in the number, date and municipality
+    // fields, as closing the main grid on the key opens it (the journal's recovery of a draft).
+    void openNotificationOfKey();
 
     // --- Lookups of every kind of place --------------------------------------------------------
     // Each reads the registers, runs one query into the selection buffer and writes a unique
-    // match back into the registers; otherwise it shows the grid (never while loading).
+    // match back into the registers; otherwise it shows the grid (never while loading). Sender
+    // is the calling control.
 
+    void SpdBtnConsultaUFClick(ui::Control* Sender);
+    void SpdBtnConsultaMunicipioClick(ui::Control* Sender);
     void SpdBtnConsultaUnidadeClick(ui::Control* Sender);
     void SpdBtnConsultaDistritoClick(ui::Control* Sender);
     void SpdBtnConsultaBairroClick(ui::Control* Sender);
@@ -274,9 +143,6 @@ public:
     void DBEdtCodPaisExit(QObject* Sender);
     // The red frames around a neighbourhood or street typed without a code of the register.
     void ShapeBairro_Logradouro();
-
-    // The text the last entered place field held on entry; one value for the whole module.
-    static inline QString ValorEntrada;
 
     // --- Place of notification -----------------------------------------------------------------
 
@@ -311,9 +177,6 @@ public:
     void VerificaChaveNotificacao();
     // Loads the notification whose key stands in the number, date and municipality fields.
     void Carrega_Notificacao();
-
-    // The executable's file name, which picks the HIV/AIDS variant; empty: the running program's.
-    QString ArquivoExecutavel;
 
     // --- Patient fields ------------------------------------------------------------------------
 
@@ -404,6 +267,34 @@ public:
     void EdtGeocampo2Exit();
 
 protected:
+    // --- Form state ----------------------------------------------------------------------------
+    // The lookup registers and the state of the record on the form are RecordState's.
+
+    // Starts the form's next record from a fresh RecordState: a new notification, the one after
+    // Cancel or a save, or a stored one about to be loaded (loading: CarregandoRegistro set).
+    // The field being edited belongs to the record left behind: the focus leaves it without
+    // its exit rule. The duplicate box returns to its state before any record.
+    virtual void beginRecord(bool loading);
+
+    QString CampoConsulta;
+    QString MunicipioInstalacao;
+    // Decided afresh for every record by FormDblClick, which also locks or frees the fields.
+    bool SomenteLeitura = false;
+    bool Saindo = false;
+    // From the disease row at show.
+    QString CidAgravo;
+    QString TipoAgravo;
+    QString EsferaNotificacao;
+    // The executable's file name, which picks the HIV/AIDS variant; empty: the running program's.
+    QString ArquivoExecutavel;
+
+    // Shared by every form of the module: a record is open on a form; the key typed is that of
+    // a notification registered in an outbreak.
+    static inline bool FichaAberta = false;
+    static inline bool ChaveEmSurto = false;
+    // The text the last entered place field held on entry; one value for the whole module.
+    static inline QString ValorEntrada;
+
     data::TDMConsulta& dm_;
     common::MessageBoxes& boxes_;
     common::LaunchContext& launch_;

@@ -4,6 +4,7 @@
 namespace {
 
 using conclusion::TFrmConclusao;
+using notification::FormProbe;
 using State = data::RecordBuffer::State;
 
 const QString conclusionColumns =
@@ -56,7 +57,7 @@ protected:
         f.click(*f.BtBtnSalvar);
         EXPECT_EQ(shownTexts(),
                   QStringList({saved, "Confirmação: Deseja fazer a investigação do caso?"}));
-        EXPECT_TRUE(f.ModoInvestigacao);
+        EXPECT_TRUE(f.record().ModoInvestigacao);
         boxes.clearShown();
         notificationColumns = notificationPart();
         return f;
@@ -154,7 +155,7 @@ TEST_F(ConclusionSaveTest, TheNextNotificationOfB019LocksSaveAgain) {
                   QStringList({saved, "Confirmação: Deseja fazer a investigação do caso?",
                                "Confirmação: Deseja incluir uma nova notificação deste agravo?"}));
         EXPECT_FALSE(f.isTerminated());
-        EXPECT_FALSE(f.ModoInvestigacao);
+        EXPECT_FALSE(f.record().ModoInvestigacao);
         EXPECT_EQ(dm->ClntDtStNotificacao.state(), State::Insert);
         EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet1);
         EXPECT_FALSE(f.TabSheet2->isTabVisible());
@@ -195,7 +196,7 @@ TEST_F(ConclusionSaveTest, AConclusionTheDatabaseRefusesStaysOnItsPageUntilItIsS
 
     EXPECT_EQ(shownTexts(), QStringList({"Erro: Erro na Gravação da Notificação\n" + changedRow}));
     EXPECT_FALSE(f.isTerminated());
-    EXPECT_TRUE(f.ModoInvestigacao);
+    EXPECT_TRUE(f.record().ModoInvestigacao);
     EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet2);
     EXPECT_EQ(typedTexts(f), fullPlaceTexts());
     EXPECT_EQ(storedConclusion(), "(,,,,,,,,,,,,,,)");
@@ -227,7 +228,7 @@ TEST_F(ConclusionSaveTest, ClosingTheWindowKeepsItOpenWhileTheSaveOnTheWayOutFai
     EXPECT_EQ(shownTexts(), QStringList({"Confirmação: Deseja salvar a ficha?",
                                          "Erro: Erro na Gravação da Notificação\n" + changedRow}));
     EXPECT_FALSE(f.isTerminated());
-    EXPECT_FALSE(f.Saindo) << "the user stays: the window is no longer being left";
+    EXPECT_FALSE(FormProbe::Saindo(f)) << "the user stays: the window is no longer being left";
     EXPECT_TRUE(dm->ClntDtStNotificacao.isActive());
     EXPECT_EQ(f.PageControl1->activePage(), f.TabSheet2);
     EXPECT_EQ(typedTexts(f), fullPlaceTexts());

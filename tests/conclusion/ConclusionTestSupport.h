@@ -6,6 +6,7 @@
 namespace conclusiontest {
 
 using conclusion::TFrmConclusao;
+using notification::FormProbe;
 
 // The notification form's start-up fixture, opening the conclusion form instead.
 class ConclusionTest : public notificationtest::FormTest {

@@ -93,9 +93,9 @@ TEST_F(LoadPaths, EachQuestionOnceAndTheConclusionOnce) {
         EXPECT_EQ(shownTexts(), c.questions);
         EXPECT_EQ(lookupsOfTheUFOfInfection(), c.conclusionLookups);
         EXPECT_EQ(f.TabSheet2->isTabVisible(), c.investigationTab);
-        EXPECT_EQ(f.ModoInvestigacao, c.investigating);
+        EXPECT_EQ(f.record().ModoInvestigacao, c.investigating);
         EXPECT_EQ(f.PageControl1->activePage() == f.TabSheet2, c.onInvestigationPage);
-        EXPECT_FALSE(f.CarregandoRegistro);
+        EXPECT_FALSE(f.record().CarregandoRegistro);
         EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Edit);
     }
 }

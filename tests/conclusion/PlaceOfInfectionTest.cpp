@@ -21,7 +21,7 @@ TEST_F(PlaceOfInfection, TheFrameAsksForANeighbourhoodCodeWhereTheRegisterIsTheI
         {"530010", "530010", "", false},
     };
     TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
-    ASSERT_EQ(f.MunicipioConfigurado, "530010");
+    ASSERT_EQ(FormProbe::MunicipioConfigurado(f), "530010");
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3")
                          .arg(c.municipio, c.municipioNotificacao, c.codigoBairro)

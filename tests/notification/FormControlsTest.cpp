@@ -182,10 +182,10 @@ TEST_F(NotificationControls, TheWindowHasItsTopRowPagesFramesAndMenu) {
 }
 
 TEST_F(NotificationControls, CreationReadsTheSystemCodeOnlyWhileItIsEmpty) {
-    TFrmModelo::ChaveEmSurto = true;
+    FormProbe::ChaveEmSurto() = true;
     TFrmModelo f(*dm, boxes, context, {});
     EXPECT_EQ(context.CodigoSistema, "3");
-    EXPECT_FALSE(TFrmModelo::ChaveEmSurto);
+    EXPECT_FALSE(FormProbe::ChaveEmSurto());
     EXPECT_FALSE(f.DBChckBxFluxoRetorno->isEnabled());
     EXPECT_TRUE(f.isHighlighterInstalled());
     EXPECT_FALSE(dm->ClntDtStConsulta.isActive());

@@ -16,15 +16,15 @@ TEST_F(NotificationShow, AnAppendLaunchOpensANewNotificationAtTheInstallation) {
     EXPECT_FALSE(f.isTerminated());
     EXPECT_EQ(context.ModoOperacao, "APPEND");
     EXPECT_EQ(context.UsaLocalidade, "1");
-    EXPECT_EQ(f.MunicipioInstalacao, "530010");
+    EXPECT_EQ(FormProbe::MunicipioInstalacao(f), "530010");
     EXPECT_EQ(f.lblNomeAgravo->text(), "Dengue");
     EXPECT_EQ(f.lblNomeAgravo->geometry().left(), 63);
     EXPECT_EQ(f.lblCodAgravo->text(), "A90");
-    EXPECT_EQ(f.CidAgravo, "A90");
-    EXPECT_EQ(f.EsferaNotificacao, "1");
-    EXPECT_EQ(f.TipoAgravo, "AGUDA");
-    EXPECT_FALSE(f.CarregandoRegistro);
-    EXPECT_TRUE(TFrmModelo::FichaAberta);
+    EXPECT_EQ(FormProbe::CidAgravo(f), "A90");
+    EXPECT_EQ(FormProbe::EsferaNotificacao(f), "1");
+    EXPECT_EQ(FormProbe::TipoAgravo(f), "AGUDA");
+    EXPECT_FALSE(f.record().CarregandoRegistro);
+    EXPECT_TRUE(FormProbe::FichaAberta());
     EXPECT_EQ(f.imgNotificacao->picture(), "Notificacao.bmp");
 
     // The place of notification is the configured municipality, resolved to its names.
@@ -90,7 +90,7 @@ TEST_F(NotificationShow, TheDiseaseDecidesLabelsKindFieldsAndTabs) {
         EXPECT_EQ(f.lblCodAgravo->text(), c.cid == "X99" ? "" : c.cid);
         EXPECT_EQ(f.LblDataSintomas->text(), c.dataSintomas);
         EXPECT_EQ(f.LblSemanaEpiPrimeirosSintomas->text(), c.semana);
-        EXPECT_EQ(f.TipoAgravo, c.tipo);
+        EXPECT_EQ(FormProbe::TipoAgravo(f), c.tipo);
         EXPECT_EQ(f.DBEdtGestante->isEnabled(), c.gestanteEscolaridade);
         EXPECT_EQ(f.DBEdtEscolaridade->isEnabled(), c.gestanteEscolaridade);
         EXPECT_EQ(f.DBChckBxFluxoRetorno->isVisible(), c.fluxoRetorno);
@@ -103,7 +103,7 @@ TEST_F(NotificationShow, TheDiseaseDecidesLabelsKindFieldsAndTabs) {
 TEST_F(NotificationShow, AQuoteInTheDiseaseCodeIsOnlyAValue) {
     TFrmModelo& f = launch({"X*APPEND+0-0#A90' or ''='&&&@1"});
     EXPECT_EQ(f.lblNomeAgravo->text(), "");
-    EXPECT_EQ(f.CidAgravo, "");
+    EXPECT_EQ(FormProbe::CidAgravo(f), "");
 }
 
 TEST_F(NotificationShow, WithoutLaunchArgumentTheModuleSaysSoAndEnds) {
@@ -170,7 +170,7 @@ TEST_F(NotificationShow, AnEditLaunchLocksTheKeyAndTheUnitBeforeTheRecordIsLoade
     for (const QString& mode : {QStringLiteral("EDIT"), QStringLiteral("edit")}) {
         SCOPED_TRACE(mode.toStdString());
         TFrmModelo& f = launch({"X*" + mode + "+120-80#A90&530010&0000123&05/03/2009@1"});
-        EXPECT_TRUE(f.CarregandoRegistro);
+        EXPECT_TRUE(f.record().CarregandoRegistro);
         for (ui::Control* locked :
              {f.DBEdtNumeroNotificacao, f.DBEdtDataNotificacao, f.EdtNomeMunicipioNotificacao,
               f.DBEdtCodMunicipioNotificacao, f.EdtNomeUnidadeNotificacao, f.EdtCodCnes,
@@ -205,11 +205,11 @@ TEST_F(NotificationShow, TheStreetCodeNeedsTheStreetRegister) {
 TEST_F(NotificationShow, WithoutConfigurationTheLaunchedMunicipalityIsTaken) {
     db.exec("delete from dbkorva.tb_configuracao");
     TFrmModelo& f = launch({"X*APPEND+0-0#A90&355030&&@1"});
-    EXPECT_EQ(f.MunicipioInstalacao, "");
+    EXPECT_EQ(FormProbe::MunicipioInstalacao(f), "");
     EXPECT_EQ(f.DBEdtUFNotificacao->text(), "35");
     EXPECT_EQ(f.EdtUFNotificacao->text(), "");
-    EXPECT_EQ(f.CodigoUF, "35");
-    EXPECT_EQ(f.SiglaUF, "SP");
+    EXPECT_EQ(f.record().CodigoUF, "35");
+    EXPECT_EQ(f.record().SiglaUF, "SP");
     EXPECT_EQ(f.DBEdtCodMunicipioNotificacao->text(), "355030");
     EXPECT_EQ(dm->ClntDtStNotificacao.text("co_municipio_notificacao"), "355030");
     EXPECT_EQ(context.ParamMunicipioNotificacao, "");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormProbe.h"
 #include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "common/Clock.h"
@@ -18,6 +19,7 @@
 
 namespace notificationtest {
 
+using notification::FormProbe;
 using notification::TFrmModelo;
 
 inline const QString appendA90 = QStringLiteral("X*APPEND+0-0#A90&&&@1");

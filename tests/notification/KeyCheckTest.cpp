@@ -36,7 +36,7 @@ TEST_F(NumberField, LeavingIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         boxes.clearShown();
-        f->Saindo = c.saindo;
+        FormProbe::Saindo(*f) = c.saindo;
         ASSERT_TRUE(f->setFocus(*f->DBEdtNumeroNotificacao));
         f->DBEdtNumeroNotificacao->setText(c.text);
         f->setFocus(*f->EdtUFNotificacao);
@@ -105,7 +105,7 @@ TEST_F(KeyCheck, AStoredKeyIsOfferedAndLoadedOnYes) {
     EXPECT_EQ(shownTexts(), QStringList({loadQuestion}));
     EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Edit);
     EXPECT_EQ(f->EdtNomePaciente->text(), "MARIA");
-    EXPECT_TRUE(f->CarregandoRegistro);
+    EXPECT_TRUE(record().CarregandoRegistro);
     EXPECT_FALSE(f->DBEdtNumeroNotificacao->isEnabled());
 }
 
@@ -119,7 +119,7 @@ TEST_F(KeyCheck, AStoredKeyRefusedStartsANewNotification) {
     EXPECT_EQ(dm->ClntDtStNotificacao.state(), data::RecordBuffer::State::Insert);
     EXPECT_EQ(f->DBEdtNumeroNotificacao->text(), "");
     EXPECT_EQ(f->EdtNomePaciente->text(), "");
-    EXPECT_FALSE(f->CarregandoRegistro);
+    EXPECT_FALSE(record().CarregandoRegistro);
     EXPECT_EQ(f->focused(), f->DBEdtNumeroNotificacao);
 }
 
@@ -138,7 +138,7 @@ TEST_F(KeyCheck, AKeyOfAnOutbreakIsRefused) {
     store("tp_notificacao", "'3'");
     f->VerificaChaveNotificacao();
     EXPECT_EQ(shownTexts(), QStringList({"Atenção: Notificação já registrada em Surto."}));
-    EXPECT_TRUE(TFrmModelo::ChaveEmSurto);
+    EXPECT_TRUE(FormProbe::ChaveEmSurto());
     EXPECT_EQ(f->DBEdtNumeroNotificacao->text(), "");
     EXPECT_EQ(f->DBEdtDataNotificacao->text(), "");
     EXPECT_TRUE(dm->ClntDtStNotificacao.isNull("nu_notificacao"));
@@ -175,7 +175,7 @@ TEST_F(KeyCheck, HivAidsChildAndAdultRecordsDoNotMix) {
         db.exec("delete from dbkorva.tb_notificacao");
         store("tp_suspeita", "'" + c.stored + "'", "B24");
         relaunch("X*APPEND+0-0#B24&&&@1");
-        f->ArquivoExecutavel = c.program;
+        FormProbe::ArquivoExecutavel(*f) = c.program;
         boxes.queueAnswer(false);
         f->VerificaChaveNotificacao();
         EXPECT_EQ(shownTexts(), QStringList({c.message}));
@@ -190,7 +190,7 @@ TEST_F(KeyCheck, HivAidsChildAndAdultRecordsDoNotMix) {
 TEST_F(KeyCheck, TheAdultVariantLoadsOnlyAdultRecords) {
     store("tp_suspeita, no_nome_paciente", "'2', " + literal(common::Criptografa("ADULTO")), "B24");
     relaunch("X*APPEND+0-0#B24&&&@1");
-    f->ArquivoExecutavel = "brumexa.exe";
+    FormProbe::ArquivoExecutavel(*f) = "brumexa.exe";
     boxes.queueAnswer(true);
     const auto statements = statementsOf([&] { f->VerificaChaveNotificacao(); });
     ASSERT_GE(statements.size(), 2);

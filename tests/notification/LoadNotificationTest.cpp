@@ -76,12 +76,12 @@ TEST_F(LoadNotification, FillsEveryFieldFromTheStoredRecord) {
     EXPECT_TRUE(boxes.shown().isEmpty());
     const data::RecordBuffer& n = dm->ClntDtStNotificacao;
     EXPECT_EQ(n.state(), data::RecordBuffer::State::Edit);
-    EXPECT_EQ(f->NumeroChave, "0000123");
-    EXPECT_EQ(f->DataChave, "05/03/2009");
-    EXPECT_EQ(f->MunicipioChave, "530010");
-    EXPECT_EQ(f->TipoSistema, "2");
-    EXPECT_TRUE(f->CarregandoRegistro);
-    EXPECT_TRUE(TFrmModelo::FichaAberta);
+    EXPECT_EQ(record().NumeroChave, "0000123");
+    EXPECT_EQ(record().DataChave, "05/03/2009");
+    EXPECT_EQ(record().MunicipioChave, "530010");
+    EXPECT_EQ(record().TipoSistema, "2");
+    EXPECT_TRUE(record().CarregandoRegistro);
+    EXPECT_TRUE(FormProbe::FichaAberta());
 
     const std::pair<ui::Edit*, QString> shown[] = {
         {f->DBEdtNumeroNotificacao, "0000123"},
@@ -202,7 +202,7 @@ TEST_F(LoadNotification, EmptyPlacesAndTextsLeaveNothingOfTheTypedRecord) {
         EXPECT_EQ(edit->text(), "") << edit->name().toStdString();
     }
     EXPECT_TRUE(f->EdtNomePais->isEnabled());
-    EXPECT_EQ(f->Importado, "1");
+    EXPECT_EQ(record().Importado, "1");
     // The load and the UF and the municipality of notification; the country rule takes the
     // stored (empty) name as entered and looks nothing up, and the level needs no query.
     EXPECT_EQ(statements.size(), 3);

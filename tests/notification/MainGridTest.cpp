@@ -98,9 +98,9 @@ TEST_F(MainGrid, ADoubleClickPicksAUnitWithItsCnes) {
 TEST_F(MainGrid, EscFromTheUnitsAlsoEmptiesTheCnesAndTheStoredCode) {
     f->DBEdtCodUnidadeNotificacao->setText("10001");
     f->EdtCodCnes->setText("0010456");
-    f->CampoConsulta = "EdtNomeUnidadeNotificacao";
-    f->CodigoMunicipio = "530010";
-    f->NomeUnidade = "%";
+    FormProbe::CampoConsulta(*f) = "EdtNomeUnidadeNotificacao";
+    record().CodigoMunicipio = "530010";
+    record().NomeUnidade = "%";
     f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Esc);
@@ -115,9 +115,9 @@ TEST_F(MainGrid, EscFromTheStreetsReenablesTheStreetLookup) {
     f->DBEdtNomeLogradouro->setText("AVENIDA%");
     f->DBEdtCodLogradouro->setText("1101");
     f->SpdBtnConsultaLogradouro->setEnabled(false);
-    f->CampoConsulta = "DBEdtNomeLogradouro";
-    f->CodigoMunicipio = "530010";
-    f->NomeLogradouro = "AVENIDA%";
+    FormProbe::CampoConsulta(*f) = "DBEdtNomeLogradouro";
+    record().CodigoMunicipio = "530010";
+    record().NomeLogradouro = "AVENIDA%";
     f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Esc);
@@ -130,8 +130,8 @@ TEST_F(MainGrid, EscFromTheStreetsReenablesTheStreetLookup) {
 }
 
 TEST_F(MainGrid, PickingAResidenceUFResolvesTheCountry) {
-    f->CampoConsulta = "EdtUFResidencia";
-    f->SiglaUF = "S%";
+    FormProbe::CampoConsulta(*f) = "EdtUFResidencia";
+    record().SiglaUF = "S%";
     f->SpdBtnConsultaUFClick(f->EdtUFResidencia);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Enter);
@@ -146,10 +146,10 @@ TEST_F(MainGrid, AnEmptyNeighbourhoodPickKeepsTheTypedNameFramedInRed) {
     f->DBEdtCodMunicipioResidencia->setText("530010");
     f->DBEdtNomeBairro->setText("VILA NOVA");
     f->DBEdtCodBairro->setText("1001");
-    f->CampoConsulta = "DBEdtNomeBairro";
-    f->CodigoUF = "53";
-    f->CodigoMunicipio = "530010";
-    f->NomeBairro = "VILA NOVA";
+    FormProbe::CampoConsulta(*f) = "DBEdtNomeBairro";
+    record().CodigoUF = "53";
+    record().CodigoMunicipio = "530010";
+    record().NomeBairro = "VILA NOVA";
     f->SpdBtnConsultaBairroClick(f->DBEdtNomeBairro);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Enter);
@@ -163,10 +163,10 @@ TEST_F(MainGrid, AnEmptyNeighbourhoodPickKeepsTheTypedNameFramedInRed) {
 
 TEST_F(MainGrid, AStreetPickWritesNameAndCodeIntoTheRecord) {
     f->DBEdtCodMunicipioResidencia->setText("355030");
-    f->CampoConsulta = "DBEdtNomeLogradouro";
-    f->CodigoUF = "35";
-    f->CodigoMunicipio = "355030";
-    f->NomeLogradouro = "RUA%";
+    FormProbe::CampoConsulta(*f) = "DBEdtNomeLogradouro";
+    record().CodigoUF = "35";
+    record().CodigoMunicipio = "355030";
+    record().NomeLogradouro = "RUA%";
     f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Enter);
@@ -192,10 +192,10 @@ protected:
 
     void openStreets() {
         f->DBEdtCodMunicipioResidencia->setText("355030");
-        f->CampoConsulta = "DBEdtNomeLogradouro";
-        f->CodigoUF = "35";
-        f->CodigoMunicipio = "355030";
-        f->NomeLogradouro = "RUA LONGA%";
+        FormProbe::CampoConsulta(*f) = "DBEdtNomeLogradouro";
+        record().CodigoUF = "35";
+        record().CodigoMunicipio = "355030";
+        record().NomeLogradouro = "RUA LONGA%";
         f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
         ASSERT_TRUE(mainGridOpen());
     }
@@ -267,7 +267,7 @@ TEST_F(MainGrid, AGeographicFieldPickStoresTheCode) {
     f->EdtNomeMunicipioResidencia->setText("BRASILIA");
     f->DBEdtCodMunicipioResidencia->setText("530010");
     f->DBEdtCodBairro->setText("1001");
-    f->CampoConsulta = "EdtGeocampo1";
+    FormProbe::CampoConsulta(*f) = "EdtGeocampo1";
     f->EdtGeocampo1->setText("%");
     f->SpdBtnGeocampo1Click(f->EdtGeocampo1);
     ASSERT_TRUE(mainGridOpen());

@@ -72,12 +72,12 @@ TEST_F(PatientDateAgeFields, EnteringSchoolingWithAnIncompleteAgeChangesNothing)
 
 TEST_F(PatientDateAgeFields, LeavingTheWindowDoesNotAskForTheFirstTwoDates) {
     TFrmModelo& f = started();
-    f.Saindo = true;
+    FormProbe::Saindo(f) = true;
     f.DBEdtDataNotificacaoExit();
     f.DBEdtDataSintomasExit();
     EXPECT_TRUE(boxes.shown().isEmpty());
 
-    f.Saindo = false;
+    FormProbe::Saindo(f) = false;
     f.DBEdtDataNotificacaoExit();
     EXPECT_EQ(shownTexts(),
               QStringList{"Atenção: A Data da Notificação é de preenchimento obrigatório!"});
@@ -95,30 +95,30 @@ TEST_F(PatientDateAgeFields, LeavingTheWindowDoesNotAskForTheFirstTwoDates) {
 TEST_F(PatientDateAgeFields, WhileARecordIsLoadedTheRulesKeepTheFocusWhereItIs) {
     TFrmModelo& f = started();
     f.setFocus(*f.EdtNomeMae);
-    f.CarregandoRegistro = true;
+    f.restoreAsLoading([&] {
+        f.DBEdtSexo->setText("M");
+        f.DBEdtSexoExit();
+        EXPECT_EQ(f.DBEdtGestante->text(), "6");
+        EXPECT_FALSE(f.DBEdtGestante->isEnabled());
 
-    f.DBEdtSexo->setText("M");
-    f.DBEdtSexoExit();
-    EXPECT_EQ(f.DBEdtGestante->text(), "6");
-    EXPECT_FALSE(f.DBEdtGestante->isEnabled());
+        f.DBEdtRacaCorExit();
 
-    f.DBEdtRacaCorExit();
-
-    f.DBEdtDataNotificacao->setText("05/03/2009");
-    f.DBEdtDataSintomas->setText("01/03/2009");
-    f.DBEdtDataNascimento->setText("01/03/1974");
-    f.DBEdtDataNascimentoExit();
-    EXPECT_EQ(dm->ClntDtStNotificacao.text("nu_idade"), "4035");
-    // Nor does the age-unit rule inside it move on to the sex, whose rule would rewrite the
-    // pregnancy of the record being loaded.
-    EXPECT_EQ(f.focused(), f.EdtNomeMae);
-    f.setFocus(*f.EdtNomeMae);
-    f.DBEdtDataNascimento->setText("");
-    f.DBEdtDataNotificacao->setText("");
-    f.DBEdtDataSintomas->setText("");
-    f.DBEdtDataNascimento->setText("01/03/1974");
-    f.DBEdtDataNascimentoExit();
-    EXPECT_EQ(f.focused(), f.EdtNomeMae);
+        f.DBEdtDataNotificacao->setText("05/03/2009");
+        f.DBEdtDataSintomas->setText("01/03/2009");
+        f.DBEdtDataNascimento->setText("01/03/1974");
+        f.DBEdtDataNascimentoExit();
+        EXPECT_EQ(dm->ClntDtStNotificacao.text("nu_idade"), "4035");
+        // Nor does the age-unit rule inside it move on to the sex, whose rule would rewrite the
+        // pregnancy of the record being loaded.
+        EXPECT_EQ(f.focused(), f.EdtNomeMae);
+        f.setFocus(*f.EdtNomeMae);
+        f.DBEdtDataNascimento->setText("");
+        f.DBEdtDataNotificacao->setText("");
+        f.DBEdtDataSintomas->setText("");
+        f.DBEdtDataNascimento->setText("01/03/1974");
+        f.DBEdtDataNascimentoExit();
+        EXPECT_EQ(f.focused(), f.EdtNomeMae);
+    });
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

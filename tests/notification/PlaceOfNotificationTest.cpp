@@ -145,10 +145,11 @@ TEST_F(PlaceOfNotification, TheMunicipalityCodeTakesDigitsAndPercent) {
 TEST_F(PlaceOfNotification, AStoredNotificationKeepsItsMunicipality) {
     storeNotification();
     openStored();
-    f->CarregandoRegistro = true;
-    ASSERT_TRUE(f->setFocus(*f->EdtNomeMunicipioNotificacao));
-    f->typeText("GAMA");
-    f->pressKey(ui::keys::Tab);
+    f->restoreAsLoading([&] {
+        ASSERT_TRUE(f->setFocus(*f->EdtNomeMunicipioNotificacao));
+        f->typeText("GAMA");
+        f->pressKey(ui::keys::Tab);
+    });
     EXPECT_EQ(f->EdtNomeMunicipioNotificacao->text(), "BRASILIA");
     EXPECT_EQ(f->DBEdtCodMunicipioNotificacao->text(), "530010");
 }
@@ -174,7 +175,7 @@ TEST_F(PlaceOfNotification, ATypedUnitNameIsLookedUp) {
     f->typeText("HOSPITAL REGIONAL DO GAMA");
     f->pressKey(ui::keys::Enter);
     expectUnit("HOSPITAL REGIONAL DO GAMA", "10005", "0010537");
-    EXPECT_EQ(f->CampoConsulta, "EdtNomeUnidadeNotificacao");
+    EXPECT_EQ(FormProbe::CampoConsulta(*f), "EdtNomeUnidadeNotificacao");
 }
 
 // The unit code of the unit chosen before would win over the name in the search.
@@ -239,7 +240,7 @@ TEST_F(PlaceOfNotification, ALookupAfterADropReconnectsAndAFailedOneSaysWhy) {
 TEST_F(PlaceOfNotification, ACnesTypedOverAUnitCodeGivesWayToTheCode) {
     fillUnit();
     ASSERT_TRUE(f->setFocus(*f->EdtCodCnes));
-    EXPECT_EQ(f->CampoConsulta, "DBEdtCodUnidadeNotificacao");
+    EXPECT_EQ(FormProbe::CampoConsulta(*f), "DBEdtCodUnidadeNotificacao");
     f->typeText("0010502");
     f->pressKey(ui::keys::Tab);
     expectUnit("HOSPITAL DE BASE DO DISTRITO FEDERAL", "10001", "0010456");
@@ -259,7 +260,7 @@ TEST_F(PlaceOfNotification, TheUnitIsRequiredUnlessImportedOrLeaving) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.importado) + (c.saindo ? " leaving" : ""));
         dm->ClntDtStNotificacao.setText("st_importado", c.importado);
-        f->Saindo = c.saindo;
+        FormProbe::Saindo(*f) = c.saindo;
         boxes.clearShown();
         f->DBEdtCodUnidadeNotificacaoExit(f->EdtCodCnes);
         EXPECT_EQ(shownTexts(), c.messages);
@@ -269,11 +270,11 @@ TEST_F(PlaceOfNotification, TheUnitIsRequiredUnlessImportedOrLeaving) {
 }
 
 TEST_F(PlaceOfNotification, AKeyInAnOutbreakKeepsTheUserAwayFromTheUnit) {
-    TFrmModelo::ChaveEmSurto = true;
+    FormProbe::ChaveEmSurto() = true;
     f->setFocus(*f->EdtNomeUnidadeNotificacao);
     EXPECT_EQ(f->focused(), f->DBEdtNumeroNotificacao);
     // Entering the number starts a new key.
-    EXPECT_FALSE(TFrmModelo::ChaveEmSurto);
+    EXPECT_FALSE(FormProbe::ChaveEmSurto());
 }
 
 TEST_F(PlaceOfNotification, TheUnitCodeAndEditusMirrorEachOther) {

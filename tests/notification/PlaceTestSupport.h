@@ -26,6 +26,9 @@ protected:
         boxes.clearShown();
     }
 
+    // The lookup registers and the record's modes: seeded before a handler, read after it.
+    notification::RecordState& record() { return FormProbe::record(*f); }
+
     data::Connection& connection() { return conexao->SQLCnctnKorvaNet(); }
 
     // The statements that running `action` sent to the server.

@@ -90,7 +90,7 @@ TEST_F(NotificationActions, DeleteRemovesTheNotificationLeavesItsExclusionAndEnd
     EXPECT_EQ(exclusion("tp_notificacao"), "2");
     EXPECT_EQ(exclusion("to_char(dt_exclusao, 'YYYY-MM-DD HH24:MI:SS')"), "2009-03-10 14:30:05");
     EXPECT_EQ(exclusion("coalesce(ds_identificador_registro, 'NULL')"), "NULL");
-    EXPECT_TRUE(f.Saindo);
+    EXPECT_TRUE(FormProbe::Saindo(f));
     EXPECT_TRUE(f.isTerminated());
     EXPECT_FALSE(dm->ClntDtStSeleciona.isActive());
     EXPECT_TRUE(dm->ClntDtStSeleciona.sql().isEmpty());
@@ -131,7 +131,7 @@ TEST_F(NotificationActions, DeleteAnsweredNoKeepsEverything) {
     EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao"), "1");
     EXPECT_EQ(db.scalar("select count(*) from dbkorva.tb_notificacao_exclusao"), "0");
     EXPECT_FALSE(f.isTerminated());
-    EXPECT_FALSE(f.Saindo);
+    EXPECT_FALSE(FormProbe::Saindo(f));
 }
 
 // A deletion writes its exclusion row and deletes the notification together, or neither; after

@@ -46,7 +46,6 @@ protected:
 // Loading fills every level from the record: no exit rule may empty what was just read.
 TEST_F(ResidenceAddress, NoLevelEmptiesTheOthersWhileARecordLoads) {
     fillAddress();
-    f->CarregandoRegistro = true;
     const std::pair<const char*, std::function<void()>> exits[] = {
         {"UF", [&] { f->EdtUFResidenciaExit(); }},
         {"municipality name", [&] { f->EdtNomeMunicipioResidenciaExit(); }},
@@ -58,8 +57,8 @@ TEST_F(ResidenceAddress, NoLevelEmptiesTheOthersWhileARecordLoads) {
     };
     for (const auto& [level, exit] : exits) {
         SCOPED_TRACE(level);
-        TFrmModelo::ValorEntrada = QStringLiteral("ANTES");
-        exit();
+        FormProbe::ValorEntrada() = QStringLiteral("ANTES");
+        f->restoreAsLoading(exit);
         expectAddressKept();
         EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
     }

@@ -62,7 +62,7 @@ TEST_F(NotificationLock, ARecordReleasedToTheReturnFlowOpensLocked) {
 
         f.dblClickForm();
 
-        EXPECT_EQ(f.SomenteLeitura, c.locked);
+        EXPECT_EQ(FormProbe::SomenteLeitura(f), c.locked);
         expectSaveCancelDelete(f, !c.locked);
         EXPECT_TRUE(everyFieldReadOnly(f, c.locked));
         EXPECT_EQ(f.DBChckBxFluxoRetorno->isEnabled(), c.boxEnabled);
@@ -76,11 +76,11 @@ TEST_F(NotificationLock, TheLockIsDecidedAfreshOnEveryRun) {
     TFrmModelo& f = launch({appendA90});
     openStored();
     f.dblClickForm();
-    ASSERT_TRUE(f.SomenteLeitura);
+    ASSERT_TRUE(FormProbe::SomenteLeitura(f));
 
     dm->ClntDtStNotificacao.setText("tp_fluxo_retorno", "0");
     f.dblClickForm();
-    EXPECT_FALSE(f.SomenteLeitura);
+    EXPECT_FALSE(FormProbe::SomenteLeitura(f));
     expectSaveCancelDelete(f, true);
     EXPECT_TRUE(everyFieldReadOnly(f, false));
     EXPECT_FALSE(f.DBedtSuspeita->isReadOnly());
@@ -93,7 +93,7 @@ TEST_F(NotificationLock, AccessLevelNineMakesEveryRecordReadOnlyWithoutLockingIt
     f.LblFluxoRetorno->setText("Distrito");
     f.dblClickForm();
 
-    EXPECT_FALSE(f.SomenteLeitura);
+    EXPECT_FALSE(FormProbe::SomenteLeitura(f));
     expectSaveCancelDelete(f, false);
     EXPECT_TRUE(everyFieldReadOnly(f, true));
     EXPECT_TRUE(f.BtBtnSair->isEnabled());
@@ -152,10 +152,11 @@ TEST_F(NotificationLock, AReleaseThatComesWithTheRecordAsksNothing) {
     openStored();
     EXPECT_TRUE(f.DBChckBxFluxoRetorno->isChecked());
 
-    f.CarregandoRegistro = true;
-    dm->ClntDtStNotificacao.setText("tp_fluxo_retorno", "0");
-    f.DBChckBxFluxoRetorno->setEnabled(true);
-    f.click(*f.DBChckBxFluxoRetorno);
+    f.restoreAsLoading([&] {
+        dm->ClntDtStNotificacao.setText("tp_fluxo_retorno", "0");
+        f.DBChckBxFluxoRetorno->setEnabled(true);
+        f.click(*f.DBChckBxFluxoRetorno);
+    });
     EXPECT_TRUE(f.DBChckBxFluxoRetorno->isChecked());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -203,8 +204,7 @@ TEST_F(NotificationLock, MarkingADuplicateAsksAccordingToItsCaption) {
     EXPECT_FALSE(box.isChecked());
 
     boxes.clearShown();
-    f.CarregandoRegistro = true;
-    box.setChecked(true);
+    f.restoreAsLoading([&] { box.setChecked(true); });
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -70,7 +70,7 @@ TEST_F(SaveTest, ANewNotificationIsStoredInTheFormsTheOtherProgramsRead) {
     EXPECT_FALSE(f.DBEdtNumeroIdade->isEnabled());
     EXPECT_FALSE(f.DBEdtDescricaoIdade->isEnabled());
     EXPECT_EQ(context.ParamMunicipioNotificacao, "530010");
-    EXPECT_EQ(f.UltimaUnidade, "10001");
+    EXPECT_EQ(f.record().UltimaUnidade, "10001");
 }
 
 TEST_F(SaveTest, TheSaveFoldsTheNameAndDerivesKeysAndAge) {
@@ -126,8 +126,8 @@ TEST_F(SaveTest, AnAgeCodeIsDerivedFromTheBirthDateWhenItsNumberIsShort) {
     // Seven days old at the first symptoms.
     EXPECT_EQ(f.DBEdtNumeroIdade->text(), "007");
     EXPECT_EQ(f.DBEdtDescricaoIdade->text(), "2");
-    EXPECT_EQ(f.UnidadeIdadeCalculada, "2");
-    EXPECT_EQ(f.IdadeCalculada, "7");
+    EXPECT_EQ(f.record().UnidadeIdadeCalculada, "2");
+    EXPECT_EQ(f.record().IdadeCalculada, "7");
     EXPECT_EQ(stored("nu_idade"), "2007");
 }
 
@@ -162,7 +162,7 @@ TEST_F(SaveTest, AStoredNotificationKeepsItsStampsAndLosesItsBatchNumbers) {
     n.close();
     n.setSql({"select * from dbkorva.tb_notificacao where nu_notificacao = '0001234'"});
     n.open();
-    f.TipoSistema = "2";
+    FormProbe::record(f).TipoSistema = "2";
     fill(f);
     f.EdtTelefone->setText("");
     ASSERT_EQ(n.state(), State::Edit);
