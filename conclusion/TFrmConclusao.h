@@ -32,7 +32,7 @@ struct ConclusionRecordState {
 // the investigation), LastFieldExits (zone and country of residence), DateRules,
 // ClassificationRules, AutochthonyRule and MarcaBairroInfeccao.
 class TFrmConclusao : public notification::TFrmModelo, protected ConclusionRecordState {
-    // Tests read the state below through tests/support/FormProbe.h, as TFrmModelo's.
+    // Tests read the protected state through tests/support/FormProbe.h, as TFrmModelo's.
     friend struct notification::FormProbe;
 
 public:

@@ -98,10 +98,9 @@ TEST_F(MainGrid, ADoubleClickPicksAUnitWithItsCnes) {
 TEST_F(MainGrid, EscFromTheUnitsAlsoEmptiesTheCnesAndTheStoredCode) {
     f->DBEdtCodUnidadeNotificacao->setText("10001");
     f->EdtCodCnes->setText("0010456");
-    FormProbe::CampoConsulta(*f) = "EdtNomeUnidadeNotificacao";
-    record().CodigoMunicipio = "530010";
-    record().NomeUnidade = "%";
-    f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao);
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeUnidadeNotificacao));
+    f->typeText("%");
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Esc);
     EXPECT_EQ(f->EdtCodCnes->text(), "");
@@ -115,10 +114,10 @@ TEST_F(MainGrid, EscFromTheStreetsReenablesTheStreetLookup) {
     f->DBEdtNomeLogradouro->setText("AVENIDA%");
     f->DBEdtCodLogradouro->setText("1101");
     f->SpdBtnConsultaLogradouro->setEnabled(false);
-    FormProbe::CampoConsulta(*f) = "DBEdtNomeLogradouro";
-    record().CodigoMunicipio = "530010";
-    record().NomeLogradouro = "AVENIDA%";
-    f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
+    f->DBEdtUFResidencia->setText("53");
+    f->DBEdtCodMunicipioResidencia->setText("530010");
+    ASSERT_TRUE(f->setFocus(*f->DBEdtNomeLogradouro));
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Esc);
     EXPECT_EQ(f->DBEdtNomeLogradouro->text(), "");
@@ -130,9 +129,9 @@ TEST_F(MainGrid, EscFromTheStreetsReenablesTheStreetLookup) {
 }
 
 TEST_F(MainGrid, PickingAResidenceUFResolvesTheCountry) {
-    FormProbe::CampoConsulta(*f) = "EdtUFResidencia";
-    record().SiglaUF = "S%";
-    f->SpdBtnConsultaUFClick(f->EdtUFResidencia);
+    ASSERT_TRUE(f->setFocus(*f->EdtUFResidencia));
+    f->typeText("S%");
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Enter);
     EXPECT_EQ(f->EdtUFResidencia->text(), "SC");
@@ -146,11 +145,9 @@ TEST_F(MainGrid, AnEmptyNeighbourhoodPickKeepsTheTypedNameFramedInRed) {
     f->DBEdtCodMunicipioResidencia->setText("530010");
     f->DBEdtNomeBairro->setText("VILA NOVA");
     f->DBEdtCodBairro->setText("1001");
-    FormProbe::CampoConsulta(*f) = "DBEdtNomeBairro";
-    record().CodigoUF = "53";
-    record().CodigoMunicipio = "530010";
-    record().NomeBairro = "VILA NOVA";
-    f->SpdBtnConsultaBairroClick(f->DBEdtNomeBairro);
+    f->DBEdtUFResidencia->setText("53");
+    ASSERT_TRUE(f->setFocus(*f->DBEdtNomeBairro));
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Enter);
     EXPECT_EQ(f->DBEdtNomeBairro->text(), "VILA NOVA");
@@ -162,12 +159,11 @@ TEST_F(MainGrid, AnEmptyNeighbourhoodPickKeepsTheTypedNameFramedInRed) {
 }
 
 TEST_F(MainGrid, AStreetPickWritesNameAndCodeIntoTheRecord) {
+    f->DBEdtUFResidencia->setText("35");
     f->DBEdtCodMunicipioResidencia->setText("355030");
-    FormProbe::CampoConsulta(*f) = "DBEdtNomeLogradouro";
-    record().CodigoUF = "35";
-    record().CodigoMunicipio = "355030";
-    record().NomeLogradouro = "RUA%";
-    f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
+    ASSERT_TRUE(f->setFocus(*f->DBEdtNomeLogradouro));
+    f->typeText("RUA%");
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     f->pressKey(ui::keys::Enter);
     EXPECT_EQ(dm->ClntDtStNotificacao.text("no_logradouro_residencia"), "RUA AUGUSTA");
@@ -191,12 +187,11 @@ protected:
     }
 
     void openStreets() {
+        f->DBEdtUFResidencia->setText("35");
         f->DBEdtCodMunicipioResidencia->setText("355030");
-        FormProbe::CampoConsulta(*f) = "DBEdtNomeLogradouro";
-        record().CodigoUF = "35";
-        record().CodigoMunicipio = "355030";
-        record().NomeLogradouro = "RUA LONGA%";
-        f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
+        ASSERT_TRUE(f->setFocus(*f->DBEdtNomeLogradouro));
+        f->typeText("RUA LONGA%");
+        f->pressKey(ui::keys::Enter);
         ASSERT_TRUE(mainGridOpen());
     }
 
@@ -267,9 +262,9 @@ TEST_F(MainGrid, AGeographicFieldPickStoresTheCode) {
     f->EdtNomeMunicipioResidencia->setText("BRASILIA");
     f->DBEdtCodMunicipioResidencia->setText("530010");
     f->DBEdtCodBairro->setText("1001");
-    FormProbe::CampoConsulta(*f) = "EdtGeocampo1";
-    f->EdtGeocampo1->setText("%");
-    f->SpdBtnGeocampo1Click(f->EdtGeocampo1);
+    ASSERT_TRUE(f->setFocus(*f->EdtGeocampo1));
+    f->typeText("%");
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     EXPECT_EQ(selectionColumn(1),
               QStringList({"AV AVENIDA L2 SUL", "AV AVENIDA W3 SUL", "EX EIXO RODOVIARIO SUL"}));
