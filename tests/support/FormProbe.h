@@ -7,8 +7,9 @@ namespace notification {
 
 // The one place where tests reach the state a form keeps to itself. The program changes that
 // state only through the form's handlers; a test seeds it here when the path that sets it is not
-// what the test is about (the registers before a lookup, the field a lookup came from, a record
-// being loaded, a form already open in the process), and reads here what no control shows.
+// what the test is about (the registers before a lookup handler, the field a lookup came from,
+// the window being left, an outbreak key, the text a field held on entry), and reads here what
+// no control shows.
 struct FormProbe {
     // The lookup registers and the record's modes, to seed before a handler and read after.
     static RecordState& record(TFrmModelo& form) { return form; }
@@ -34,7 +35,7 @@ struct FormProbe {
     }
 
     // Process-wide, as every form of the module shares them.
-    static bool& FichaAberta() { return TFrmModelo::FichaAberta; }
+    static bool FichaAberta() { return TFrmModelo::FichaAberta; }
     static bool& ChaveEmSurto() { return TFrmModelo::ChaveEmSurto; }
     static QString& ValorEntrada() { return TFrmModelo::ValorEntrada; }
 };
