@@ -1,3 +1,4 @@
+#include "reports/CaseValues.h"
 #include "reports/TFrmPreviewConclusao.h"
 #include "reports/TFrmPreviewConclusaoNEW.h"
 
@@ -50,6 +51,21 @@ void expectRows(const Report& report, const std::vector<Row>& rows) {
         EXPECT_EQ(item->alignment, row.alignment);
         EXPECT_TRUE(item->bold);
         EXPECT_FALSE(item->wrapped);
+    }
+}
+
+// The value labels of a page are the ones the value tables fill: every label a table names is on
+// the page, and every named item the page prints empty is filled from a table.
+void expectFilledFromTables(const Report& page, const QStringList& filled) {
+    for (const QString& label : filled) {
+        EXPECT_TRUE(page.hasText(label)) << label.toStdString();
+    }
+    for (const auto& band : page.bands) {
+        for (const TextItem& item : band.texts) {
+            if (!item.name.isEmpty() && item.caption.isEmpty()) {
+                EXPECT_TRUE(filled.contains(item.name)) << item.name.toStdString();
+            }
+        }
     }
 }
 
@@ -204,6 +220,35 @@ TEST(NormalLayout, ChainsTheConclusionPageOnlyWhenAsked) {
     ASSERT_EQ(document.pages.size(), 2);
     EXPECT_EQ(document.pages[0].name(), "RLReport1");
     EXPECT_EQ(document.pages[1].name(), "RLReport2");
+}
+
+TEST(ValueTables, FillEveryValueLabelOfBothLayouts) {
+    QStringList notification;
+    for (const reports::PrintedValue& value : reports::notificationValues()) {
+        notification << QLatin1String(value.label);
+    }
+    const QStringList& normalConclusion = reports::TFrmPreviewConclusao::conclusionLabels();
+    const QStringList& economicConclusion = reports::TFrmPreviewConclusaoNEW::conclusionLabels();
+    // The conclusion labels take the controls one for one.
+    EXPECT_EQ(normalConclusion.size(), reports::conclusionControls().size());
+    EXPECT_EQ(economicConclusion.size(), reports::conclusionControls().size());
+
+    const reports::TFrmPreviewConclusao normal(issued);
+    const reports::TFrmPreviewConclusaoNEW economic(issued);
+    struct Page {
+        const char* name;
+        const Report& report;
+        QStringList filled;
+    };
+    const Page pages[] = {
+        {"normal notification page", normal.RLReport1, notification},
+        {"normal conclusion page", normal.RLReport2, normalConclusion},
+        {"economic page", economic.RLReport1, notification + economicConclusion},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        expectFilledFromTables(page.report, page.filled);
+    }
 }
 
 TEST(EconomicLayout, PlacesEveryCaptionAndLabel) {
