@@ -53,16 +53,17 @@ bench::Measured measure(const QString& name, Program& program, bench::RawConnect
     return {name, bench::median(programMs), bench::median(rawMs), statements, repeated};
 }
 
-// A stored notification of São Paulo with a birth date, to load.
+// A stored notification of São Paulo with a birth date, to load; its date as the user types it.
 struct StoredKey {
     QString numero, data, municipio;
 };
 
 StoredKey storedKey(bench::RawConnection& raw) {
-    PGresult* result = PQexec(raw.get(), "select nu_notificacao, dt_notificacao,"
-                                         " co_municipio_notificacao from dbkorva.tb_notificacao"
-                                         " where co_cid = 'A90' and co_municipio_notificacao ="
-                                         " '355030' and dt_nascimento is not null limit 1");
+    PGresult* result =
+        PQexec(raw.get(), "select nu_notificacao, to_char(dt_notificacao, 'DD/MM/YYYY'),"
+                          " co_municipio_notificacao from dbkorva.tb_notificacao"
+                          " where co_cid = 'A90' and co_municipio_notificacao ="
+                          " '355030' and dt_nascimento is not null limit 1");
     StoredKey key;
     if (PQntuples(result) == 1) {
         key = {QString::fromUtf8(PQgetvalue(result, 0, 0)),

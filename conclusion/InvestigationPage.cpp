@@ -3,32 +3,20 @@
 #include "data/QueryModule.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Colors.h"
+#include "ui/ControlTable.h"
+
+#include <string_view>
 
 namespace conclusion {
 
 namespace {
 
+using ui::Hidden;
 using ui::Kind;
-
-constexpr int clWhite = 0xFFFFFF;
-constexpr int labelHeight = 13;
-
-enum Flag : unsigned {
-    NoTabStop = 1,
-    Hidden = 2,
-};
-
-struct FieldDef {
-    ui::Edit* TFrmConclusao::*member;
-    const char* name;
-    Kind kind;
-    const char* column; // nullptr: a name box, filled by the rules
-    int maxLength;
-    unsigned flags;
-};
+using ui::NoTabStop;
 
 // The page's edits in tab order; their places are in InvestigationLayout.h.
-const FieldDef investigationEdits[] = {
+constexpr ui::EditDef<TFrmConclusao> investigationEdits[] = {
     {&TFrmConclusao::DBdtDataInvestigacao, "DBdtDataInvestigacao", Kind::DBEdit, "dt_investigacao",
      10, 0},
     {&TFrmConclusao::DBdtClassificacaoFinal, "DBdtClassificacaoFinal", Kind::DBEdit,
@@ -64,7 +52,20 @@ const FieldDef investigationEdits[] = {
     {&TFrmConclusao::DBMemo1, "DBMemo1", Kind::Memo, "ds_observacao", 255, 0},
 };
 
-static_assert(std::size(investigationEdits) == std::size(investigationFields));
+// Each edit takes the place of its own name: the two tables are read side by side.
+constexpr bool placesFollowTheEdits() {
+    if (std::size(investigationEdits) != std::size(investigationFields)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < std::size(investigationEdits); ++i) {
+        if (std::string_view(investigationEdits[i].name) != investigationFields[i].name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(placesFollowTheEdits());
 
 ui::Control* TFrmConclusao::*const labelMembers[] = {
     &TFrmConclusao::LblUFInfeccao,        &TFrmConclusao::LblPaisInfeccao,
@@ -112,19 +113,11 @@ void TFrmConclusao::createInvestigationPage() {
     ImgInvestigacao->setGeometry(investigationPictureLeft, investigationPictureTop,
                                  investigationPictureWidth, investigationPictureHeight);
     for (std::size_t i = 0; i < std::size(investigationEdits); ++i) {
-        const FieldDef& def = investigationEdits[i];
         const InvestigationPlace& place = investigationFields[i];
-        auto& edit = add<ui::Edit>(def.kind, QString::fromLatin1(def.name), ScrollBox2);
-        this->*def.member = &edit;
+        ui::Edit& edit =
+            ui::createEdit(*this, investigationEdits[i], ScrollBox2, dm_.ClntDtStNotificacao);
         edit.setGeometry(place.left, place.top, place.width, place.height);
-        edit.setMaxLength(def.maxLength);
-        edit.setCharCase(ui::CharCase::Upper);
         edit.setTabOrder(static_cast<int>(i));
-        edit.setTabStop((def.flags & NoTabStop) == 0);
-        edit.setVisible((def.flags & Hidden) == 0);
-        if (def.column != nullptr) {
-            edit.bind(&dm_.ClntDtStNotificacao, QString::fromLatin1(def.column));
-        }
         edit.setFont(ui::Font{true, ui::clNavy});
         edit.setColor(edit.isVisible() ? ui::HighlightOther : ui::clRed);
     }
@@ -140,12 +133,11 @@ void TFrmConclusao::createInvestigationPage() {
 void TFrmConclusao::createInvestigationLabels() {
     for (std::size_t i = 0; i < std::size(investigationLabels); ++i) {
         const InvestigationLabel& def = investigationLabels[i];
-        auto& label = add<ui::Control>(Kind::Label, QString::fromLatin1(def.name), ScrollBox2);
+        ui::Control& label =
+            ui::createLabel(*this, ScrollBox2, def.name, def.caption, def.left, def.top, def.width);
         this->*labelMembers[i] = &label;
-        label.setText(QString::fromUtf8(def.caption));
-        label.setGeometry(def.left, def.top, def.width, labelHeight);
         label.setFont(ui::Font{true, ui::clRed});
-        label.setColor(clWhite);
+        label.setColor(ui::clWhite);
     }
 }
 
@@ -190,7 +182,7 @@ void TFrmConclusao::wireInvestigationPage() {
 void TFrmConclusao::beginRecord(bool loading) {
     TFrmModelo::beginRecord(loading);
     static_cast<ConclusionRecordState&>(*this) = ConclusionRecordState{};
-    for (const FieldDef& def : investigationEdits) {
+    for (const auto& def : investigationEdits) {
         (this->*def.member)->setEnabled(true);
     }
     ShpBairroInfeccao->setVisible(false);

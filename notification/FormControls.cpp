@@ -3,37 +3,24 @@
 #include "notification/TFrmModelo.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Colors.h"
+#include "ui/ControlTable.h"
 
 namespace notification {
 
 namespace {
 
+using ui::Disabled;
+using ui::Hidden;
+using ui::KeepCase;
 using ui::Kind;
+using ui::NoTabStop;
+using ui::ReadOnly;
 
-constexpr int clWhite = 0xFFFFFF;
 constexpr int buttonWidth = 80;
 constexpr int buttonHeight = 25;
 
-enum Flag : unsigned {
-    NoTabStop = 1,
-    Hidden = 2,
-    Disabled = 4,
-    ReadOnly = 8,
-    // Scrambled texts and the CEP digits keep their case.
-    KeepCase = 16,
-};
-
-struct EditDef {
-    ui::Edit* TFrmModelo::*member;
-    const char* name;
-    Kind kind;
-    const char* column; // nullptr: a mirror edit, filled by the rules
-    int maxLength;
-    unsigned flags;
-};
-
 // The notification page's edits in tab order.
-const EditDef pageEdits[] = {
+const ui::EditDef<TFrmModelo> pageEdits[] = {
     {&TFrmModelo::DBEdtNumeroNotificacao, "DBEdtNumeroNotificacao", Kind::DBEdit, "nu_notificacao",
      7, 0},
     {&TFrmModelo::DBdtSemanaEpidemiologicaNotificacao, "DBdtSemanaEpidemiologicaNotificacao",
@@ -151,8 +138,6 @@ const LabelDef pageLabels[] = {
     {&TFrmModelo::LblGeocampo2, "LblGeocampo2", "Geocampo2", 50, 516, 191},
 };
 
-constexpr int labelHeight = 13;
-
 } // namespace
 
 void TFrmModelo::createControls() {
@@ -195,7 +180,7 @@ void TFrmModelo::createTopRow() {
     DBChckBxFluxoRetorno->bind(&dm_.ClntDtStNotificacao, "tp_fluxo_retorno");
 
     LblFluxoRetorno = &add<ui::Control>(Kind::Label, "LblFluxoRetorno");
-    LblFluxoRetorno->setGeometry(680, 8, 100, labelHeight);
+    LblFluxoRetorno->setGeometry(680, 8, 100, ui::labelHeight);
     LblFluxoRetorno->setFont(ui::Font{true, ui::clRed});
 }
 
@@ -223,28 +208,16 @@ void TFrmModelo::createPages() {
 }
 
 void TFrmModelo::createNotificationPage() {
-    for (const EditDef& def : pageEdits) {
-        auto& edit = add<ui::Edit>(def.kind, QString::fromLatin1(def.name), ScrollBox1);
-        this->*def.member = &edit;
+    for (const auto& def : pageEdits) {
+        ui::Edit& edit = ui::createEdit(*this, def, ScrollBox1, dm_.ClntDtStNotificacao);
         edit.setGeometry(0, 0, 60, fieldHeight);
-        edit.setMaxLength(def.maxLength);
-        if ((def.flags & KeepCase) == 0) {
-            edit.setCharCase(ui::CharCase::Upper);
-        }
-        edit.setTabStop((def.flags & NoTabStop) == 0);
-        edit.setVisible((def.flags & Hidden) == 0);
-        edit.setEnabled((def.flags & Disabled) == 0);
-        edit.setReadOnly((def.flags & ReadOnly) != 0);
-        if (def.column != nullptr) {
-            edit.bind(&dm_.ClntDtStNotificacao, QString::fromLatin1(def.column));
-        }
         if (edit.isVisible()) {
             edit.setColor(ui::HighlightOther);
             edit.setFont(ui::Font{true, ui::clNavy});
         }
     }
     MskEdtCEP->setMask("99.999-999;0; ");
-    DBEdtNumeroNotificacao->setColor(clWhite);
+    DBEdtNumeroNotificacao->setColor(ui::clWhite);
 
     ShapeBairro = &add<ui::Control>(Kind::Shape, "ShapeBairro", ScrollBox1);
     ShapeBairro->setGeometry(51, 454, 163, 24);
@@ -258,10 +231,8 @@ void TFrmModelo::createNotificationPage() {
 
 void TFrmModelo::createPageLabels() {
     for (const LabelDef& def : pageLabels) {
-        auto& label = add<ui::Control>(Kind::Label, QString::fromLatin1(def.name), ScrollBox1);
-        this->*def.member = &label;
-        label.setText(QString::fromUtf8(def.caption));
-        label.setGeometry(def.left, def.top, def.width, labelHeight);
+        this->*def.member = &ui::createLabel(*this, ScrollBox1, def.name, def.caption, def.left,
+                                             def.top, def.width);
     }
 }
 

@@ -4,13 +4,11 @@
 #include "data/QueryModule.h"
 #include "ui/Form.h"
 
-#include <utility>
-
 namespace reports {
 
 namespace {
 
-const std::pair<const char*, const char*> notificationValues[] = {
+const PrintedValue notificationTable[] = {
     {"RLLblNuNotificacao", "DBEdtNumeroNotificacao"},
     {"RLLblSemanaEpidemiologicaNotificacao", "DBdtSemanaEpidemiologicaNotificacao"},
     {"RLLblSemanaEpidemiologicaPrimeirosSintomas", "DBdtSemanaEpidemiologicaPrimeirosSintomas"},
@@ -54,9 +52,14 @@ const std::pair<const char*, const char*> notificationValues[] = {
 
 } // namespace
 
+std::span<const PrintedValue> notificationValues() {
+    return notificationTable;
+}
+
 void copyNotificationValues(Report& report, const ui::Form& form) {
-    for (const auto& [label, control] : notificationValues) {
-        report.text(QLatin1String(label)).caption = form.control(QLatin1String(control)).text();
+    for (const PrintedValue& value : notificationValues()) {
+        report.text(QLatin1String(value.label)).caption =
+            form.control(QLatin1String(value.control)).text();
     }
 }
 

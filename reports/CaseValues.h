@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace common {
 struct LaunchContext;
@@ -21,8 +22,17 @@ namespace reports {
 // What the printed form reads from the window. Every value is the text of a control of the
 // conclusion window, found by its name, so a page prints what the window shows.
 
-// The value labels of the notification, named alike in both layouts. The personal texts come
-// from the edits that show them in clear, never from their scrambled columns.
+// A printed value: the label of the layout and the control of the window whose text it carries.
+struct PrintedValue {
+    const char* label;
+    const char* control;
+};
+
+// The value labels of the notification, named alike in both layouts, and their controls. The
+// personal texts come from the edits that show them in clear, never from their scrambled columns.
+std::span<const PrintedValue> notificationValues();
+
+// Copies each control of notificationValues() into its label.
 void copyNotificationValues(Report& report, const ui::Form& form);
 
 // The conclusion controls in the order both layouts list their value labels; the last is the

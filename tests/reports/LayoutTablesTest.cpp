@@ -1,3 +1,4 @@
+#include "reports/CaseValues.h"
 #include "reports/TFrmPreviewConclusao.h"
 #include "reports/TFrmPreviewConclusaoNEW.h"
 
@@ -53,6 +54,21 @@ void expectRows(const Report& report, const std::vector<Row>& rows) {
     }
 }
 
+// The value labels of a page are the ones the value tables fill: every label a table names is on
+// the page, and every named item the page prints empty is filled from a table.
+void expectFilledFromTables(const Report& page, const QStringList& filled) {
+    for (const QString& label : filled) {
+        EXPECT_TRUE(page.hasText(label)) << label.toStdString();
+    }
+    for (const auto& band : page.bands) {
+        for (const TextItem& item : band.texts) {
+            if (!item.name.isEmpty() && item.caption.isEmpty()) {
+                EXPECT_TRUE(filled.contains(item.name)) << item.name.toStdString();
+            }
+        }
+    }
+}
+
 void expectFooter(const Report& report, const QRect& geometry) {
     const auto& footer = report.bands.last();
     EXPECT_EQ(footer.geometry, geometry);
@@ -72,45 +88,6 @@ TEST(NormalLayout, NotificationPagePlacesEveryLabel) {
     EXPECT_EQ(page.bands.first().geometry, QRect(20, 38, 748, 591));
     expectFooter(page, QRect(20, 629, 748, 17));
     expectRows(page, {
-                         {"RLLblNuNotificacao", 632, 25, 116, C},
-                         {"RLLblNomeAgravo", 59, 135, 388, L},
-                         {"RLLblCodAgravo", 484, 133, 74, C},
-                         {"RLLblDtNotificacao", 610, 133, 116, C},
-                         {"RLLblSemanaEpidemiologicaNotificacao", 532, 95, 62, C},
-                         {"RLLblSemanaEpidemiologicaPrimeirosSintomas", 612, 95, 112, C},
-                         {"RLLblUFNotificacao", 49, 175, 20, C},
-                         {"RLLblMunicipioNotificacao", 100, 175, 509, L},
-                         {"RLLblCodMunicipioNotificacao", 639, 175, 98, C},
-                         {"RLLblUnidadeNotificacao", 49, 217, 368, L},
-                         {"RLLblCodUnidadeNotificacao", 447, 217, 122, C},
-                         {"RLLblDtSintomas", 610, 217, 116, C},
-                         {"RLLblNomePaciente", 49, 256, 504, L},
-                         {"RLLblDtNascimento", 610, 257, 116, C},
-                         {"RLLblTpIdade", 115, 288, 12, C},
-                         {"RLLblNuIdade", 47, 301, 78, C},
-                         {"RLLblSexo", 287, 283, 12, C},
-                         {"RLLblGestante", 559, 282, 12, C},
-                         {"RLLblRacaCor", 726, 284, 12, C},
-                         {"RLLblEscolaridade", 728, 324, 12, C},
-                         {"RLLblCartaoSUS", 43, 386, 234, C},
-                         {"RLLblNomeMae", 305, 386, 424, L},
-                         {"RLLblUFResidencia", 42, 423, 28, C},
-                         {"RLLblMunicipioResidencia", 95, 423, 316, L},
-                         {"RLLblCodMunicipioResidencia", 420, 423, 106, C},
-                         {"RLLblDistritoResidencia", 540, 423, 134, L},
-                         {"RLLblBairro", 45, 460, 190, L},
-                         {"RLLblLogradouro", 247, 461, 370, L},
-                         {"RLLblCodLogradouro", 636, 459, 106, C},
-                         {"RLLblNumero", 54, 499, 52, C},
-                         {"RLLblComplemento", 130, 499, 391, L},
-                         {"RLLblGeocampo1", 555, 499, 179, C},
-                         {"RLLblGeocampo2", 59, 531, 186, C},
-                         {"RLLblReferencia", 282, 531, 300, L},
-                         {"RLLblCEP", 613, 531, 122, C},
-                         {"RLLblZona", 428, 553, 12, C},
-                         {"RLLblDDD", 54, 569, 20, C},
-                         {"RLLblTelefone", 82, 569, 83, L},
-                         {"RLLblPais", 470, 569, 267, L},
                          {"LblSemanaEpidemiologica", 532, 61, 192, C},
                          {"LblSemanaEpiNotificacaoNotificacao", 532, 81, 62, C},
                          {"LblSemanaEpiNotificacaoPrimeirosSintomas", 612, 81, 112, C},
@@ -145,53 +122,125 @@ TEST(NormalLayout, ConclusionPagePlacesEveryLabel) {
     EXPECT_EQ(heading.box, QRect(1, 0, 746, 23));
     EXPECT_EQ(heading.alignment, C);
     EXPECT_TRUE(heading.framed);
-    expectRows(page, {
-                         {"RLLabel2", 84, 52, 53, L},
-                         {"RLLabel3", 379, 28, 14, C},
-                         {"RLLabel4", 705, 31, 14, C},
-                         {"RLLabel5", 382, 95, 14, C},
-                         {"RLLabel6", 442, 112, 28, C},
-                         {"RLLabel7", 491, 110, 243, L},
-                         {"RLLabel8", 44, 151, 199, L},
-                         {"RLLabel9", 271, 150, 53, L},
-                         {"RLLabel10", 380, 150, 183, L},
-                         {"RLLabel11", 580, 149, 161, L},
-                         {"RLLabel12", 210, 186, 14, C},
-                         {"RLLabel13", 724, 174, 14, C},
-                         {"RLLabel14", 82, 226, 59, L},
-                         {"RLLabel15", 258, 226, 59, L},
-                     });
     const TextItem& memo = page.text("RLMemo1");
     EXPECT_EQ(memo.box, QRect(4, 302, 737, 84));
     EXPECT_TRUE(memo.wrapped);
 }
 
-// The caption of the box of the paper form around an item; empty when no box holds it.
-QString captionAround(const Report& report, const QString& name) {
-    const reports::Band& title = report.bands.first();
-    for (const reports::FormBox& box : title.form) {
-        if (box.frame.contains(report.text(name).box) && !box.texts.isEmpty()) {
-            return box.texts.first().text;
+// The caption the paper form gives a printed value: the caption of the smallest box around it,
+// or, in a box that captions several values, the nearest caption above the value.
+QString captionOf(const Report& report, const QString& name) {
+    const reports::Band& band = report.bands.first();
+    const QRect value = report.text(name).box;
+    const reports::FormBox* around = nullptr;
+    for (const reports::FormBox& box : band.form) {
+        if (box.frame.contains(value) &&
+            (around == nullptr || box.frame.width() * box.frame.height() <
+                                      around->frame.width() * around->frame.height())) {
+            around = &box;
         }
     }
-    return {};
+    if (around == nullptr) {
+        return {};
+    }
+    if (!around->texts.isEmpty()) {
+        return around->texts.first().text;
+    }
+    const TextItem* nearest = nullptr;
+    for (const TextItem& caption : band.texts) {
+        const bool above = caption.box.top() < value.top() && caption.box.left() < value.right() &&
+                           value.left() < caption.box.right();
+        if (!caption.caption.isEmpty() && around->frame.contains(caption.box) && above &&
+            (nearest == nullptr || caption.box.top() > nearest->box.top())) {
+            nearest = &caption;
+        }
+    }
+    return nearest != nullptr ? nearest->caption : QString();
 }
 
-// Each value of the place of infection prints in a box captioned as on the paper form, and
-// every value of the form prints inside its box.
-TEST(NormalLayout, TheFormCaptionsThePlaceOfInfection) {
+// Every value the tables print on the normal layout lies in the box of the paper form that
+// names it.
+TEST(NormalLayout, EveryValuePrintsInTheBoxThatNamesIt) {
     const reports::TFrmPreviewConclusao form(issued);
-    for (const auto& [label, caption] :
-         {std::pair{"RLLabel6", "UF"}, std::pair{"RLLabel7", "País"},
-          std::pair{"RLLabel8", "Município"}, std::pair{"RLLabel9", "Código (IBGE)"},
-          std::pair{"RLLabel10", "Distrito"}, std::pair{"RLLabel11", "Bairro"}}) {
-        SCOPED_TRACE(label);
-        EXPECT_EQ(captionAround(form.RLReport2, label), QString::fromUtf8(caption));
+    struct Placed {
+        const Report& page;
+        const char* label;
+        const char* caption;
+    };
+    const Report& notification = form.RLReport1;
+    const Report& conclusion = form.RLReport2;
+    const Placed placed[] = {
+        {notification, "RLLblNuNotificacao", "Nº da Notificação"},
+        {notification, "RLLblNomeAgravo", "Agravo/doença"},
+        {notification, "RLLblCodAgravo", "Código (CID10)"},
+        {notification, "RLLblDtNotificacao", "Data da Notificação"},
+        {notification, "RLLblSemanaEpidemiologicaNotificacao", "Notificação"},
+        {notification, "RLLblSemanaEpidemiologicaPrimeirosSintomas", "Primeiros Sintomas"},
+        {notification, "RLLblUFNotificacao", "UF"},
+        {notification, "RLLblMunicipioNotificacao", "Município de Notificação"},
+        {notification, "RLLblCodMunicipioNotificacao", "Código (IBGE)"},
+        {notification, "RLLblUnidadeNotificacao", "Unidade de Saúde (ou outra fonte notificadora)"},
+        {notification, "RLLblCodUnidadeNotificacao", "CNES"},
+        {notification, "RLLblDtSintomas", "Data Primeiros Sintomas"},
+        {notification, "RLLblNomePaciente", "Nome do Paciente"},
+        {notification, "RLLblDtNascimento", "Data de Nascimento"},
+        {notification, "RLLblTpIdade", "Idade"},
+        {notification, "RLLblNuIdade", "Idade"},
+        {notification, "RLLblSexo", "Sexo"},
+        {notification, "RLLblGestante", "Gestante"},
+        {notification, "RLLblRacaCor", "Raça/Cor"},
+        {notification, "RLLblEscolaridade", "Escolaridade"},
+        {notification, "RLLblCartaoSUS", "Número do Cartão SUS"},
+        {notification, "RLLblNomeMae", "Nome da mãe"},
+        {notification, "RLLblUFResidencia", "UF"},
+        {notification, "RLLblMunicipioResidencia", "Município de Residência"},
+        {notification, "RLLblCodMunicipioResidencia", "Código (IBGE)"},
+        {notification, "RLLblDistritoResidencia", "Distrito"},
+        {notification, "RLLblBairro", "Bairro"},
+        {notification, "RLLblLogradouro", "Logradouro (rua, avenida,...)"},
+        {notification, "RLLblCodLogradouro", "Código"},
+        {notification, "RLLblNumero", "Número"},
+        {notification, "RLLblComplemento", "Complemento (apto., casa, ...)"},
+        {notification, "RLLblGeocampo1", "Geo campo 1"},
+        {notification, "RLLblGeocampo2", "Geo campo 2"},
+        {notification, "RLLblReferencia", "Ponto de Referência"},
+        {notification, "RLLblCEP", "CEP"},
+        {notification, "RLLblZona", "Zona"},
+        {notification, "RLLblDDD", "(DDD) Telefone"},
+        {notification, "RLLblTelefone", "(DDD) Telefone"},
+        {notification, "RLLblPais", "País (se residente fora do Brasil)"},
+        {conclusion, "RLLabel2", "Data da Investigação"},
+        {conclusion, "RLLabel3", "Classificação Final"},
+        {conclusion, "RLLabel4", "Critério de Confirmação/Descarte"},
+        {conclusion, "RLLabel5", "O caso é autóctone do município de residência?"},
+        {conclusion, "RLLabel6", "UF"},
+        {conclusion, "RLLabel7", "País"},
+        {conclusion, "RLLabel8", "Município"},
+        {conclusion, "RLLabel9", "Código (IBGE)"},
+        {conclusion, "RLLabel10", "Distrito"},
+        {conclusion, "RLLabel11", "Bairro"},
+        {conclusion, "RLLabel12", "Doença Relacionada ao Trabalho"},
+        {conclusion, "RLLabel13", "Evolução do Caso"},
+        {conclusion, "RLLabel14", "Data do Óbito"},
+        {conclusion, "RLLabel15", "Data do Encerramento"},
+        {conclusion, "RLMemo1", "Observações"},
+    };
+    QStringList checked;
+    for (const Placed& row : placed) {
+        SCOPED_TRACE(row.label);
+        checked << QLatin1String(row.label);
+        EXPECT_EQ(captionOf(row.page, QLatin1String(row.label)).toStdString(), row.caption);
     }
-    EXPECT_EQ(captionAround(form.RLReport1, "RLLblNomePaciente"), "Nome do Paciente");
-    EXPECT_TRUE(form.RLReport1.text("RLLblNomePaciente").fitted);
-    EXPECT_FALSE(form.RLReport2.text("RLMemo1").fitted);
-    EXPECT_FALSE(form.RLReport2.text("RLLabel1").fitted);
+    // Every value the tables print is placed above.
+    for (const reports::PrintedValue& value : reports::notificationValues()) {
+        EXPECT_TRUE(checked.contains(QLatin1String(value.label))) << value.label;
+    }
+    for (const QString& label : reports::TFrmPreviewConclusao::conclusionLabels()) {
+        EXPECT_TRUE(checked.contains(label)) << label.toStdString();
+    }
+    EXPECT_TRUE(notification.text("RLLblNomePaciente").fitted);
+    EXPECT_FALSE(conclusion.text("RLMemo1").fitted);
+    EXPECT_FALSE(conclusion.text("RLLabel1").fitted);
     EXPECT_FALSE(
         reports::TFrmPreviewConclusaoNEW(issued).RLReport1.text("RLLblNomePaciente").fitted);
 }
@@ -204,6 +253,35 @@ TEST(NormalLayout, ChainsTheConclusionPageOnlyWhenAsked) {
     ASSERT_EQ(document.pages.size(), 2);
     EXPECT_EQ(document.pages[0].name(), "RLReport1");
     EXPECT_EQ(document.pages[1].name(), "RLReport2");
+}
+
+TEST(ValueTables, FillEveryValueLabelOfBothLayouts) {
+    QStringList notification;
+    for (const reports::PrintedValue& value : reports::notificationValues()) {
+        notification << QLatin1String(value.label);
+    }
+    const QStringList& normalConclusion = reports::TFrmPreviewConclusao::conclusionLabels();
+    const QStringList& economicConclusion = reports::TFrmPreviewConclusaoNEW::conclusionLabels();
+    // The conclusion labels take the controls one for one.
+    EXPECT_EQ(normalConclusion.size(), reports::conclusionControls().size());
+    EXPECT_EQ(economicConclusion.size(), reports::conclusionControls().size());
+
+    const reports::TFrmPreviewConclusao normal(issued);
+    const reports::TFrmPreviewConclusaoNEW economic(issued);
+    struct Page {
+        const char* name;
+        const Report& report;
+        QStringList filled;
+    };
+    const Page pages[] = {
+        {"normal notification page", normal.RLReport1, notification},
+        {"normal conclusion page", normal.RLReport2, normalConclusion},
+        {"economic page", economic.RLReport1, notification + economicConclusion},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        expectFilledFromTables(page.report, page.filled);
+    }
 }
 
 TEST(EconomicLayout, PlacesEveryCaptionAndLabel) {

@@ -7,6 +7,8 @@
 #include "reports/Preview.h"
 #include "reports/PrintCommands.h"
 #include "reports/Renderer.h"
+#include "reports/TFrmPreviewConclusao.h"
+#include "reports/TFrmPreviewConclusaoNEW.h"
 
 namespace {
 
@@ -115,6 +117,19 @@ TEST_F(PrintMenuTest, ATypedNameIsPrintedAsTyped) {
     EXPECT_EQ(document->pages.first().text("RLLblNomePaciente").caption, "JOAO PEREIRA");
 }
 
+// Every control the value tables name is a control of the window: a misspelt name fails here, not
+// in a user's print.
+TEST_F(PrintMenuTest, TheValueTablesNameControlsOfTheWindow) {
+    launchConclusion();
+    QStringList named = reports::conclusionControls();
+    for (const reports::PrintedValue& value : reports::notificationValues()) {
+        named << QLatin1String(value.control);
+    }
+    for (const QString& name : named) {
+        EXPECT_TRUE(f->contains(name)) << name.toStdString();
+    }
+}
+
 // Each value label carries the text of its control of the window.
 TEST_F(PrintMenuTest, EveryValueLabelCarriesItsControlsText) {
     storeCase("dt_investigacao, tp_classificacao_final, tp_criterio_confirmacao,"
@@ -129,82 +144,57 @@ TEST_F(PrintMenuTest, EveryValueLabelCarriesItsControlsText) {
     f->EdtNomeMunicipioInfeccao->setText("BRASILIA");
     f->DBdtNomeDistritoInfeccao->setText("PLANO PILOTO");
 
-    const QStringList normal = {"RLLabel2",  "RLLabel3",  "RLLabel4",  "RLLabel5",  "RLLabel6",
-                                "RLLabel7",  "RLLabel8",  "RLLabel9",  "RLLabel10", "RLLabel11",
-                                "RLLabel12", "RLLabel13", "RLLabel14", "RLLabel15", "RLMemo1"};
-    const QStringList economic = {"RLLabel46", "RLLabel48", "RLLabel50", "RLLabel52", "RLLabel54",
-                                  "RLLabel56", "RLLabel58", "RLLabel60", "RLLabel62", "RLLabel64",
-                                  "RLLabel66", "RLLabel68", "RLLabel70", "RLLabel72", "RLMemo1"};
-    const QStringList conclusionControls = {"DBdtDataInvestigacao",
-                                            "DBdtClassificacaoFinal",
-                                            "DBdtCriterioConfirmacao",
-                                            "DBdtCasoAutoctone",
-                                            "EdtNomeUFInfeccao",
-                                            "EdtNomePaisInfeccao",
-                                            "EdtNomeMunicipioInfeccao",
-                                            "DBdtCodMunicipioInfeccao",
-                                            "DBdtNomeDistritoInfeccao",
-                                            "DBdtNomeBairroInfeccao",
-                                            "DBdtDoencaTrabalho",
-                                            "DBdtEvolucaoCaso",
-                                            "DBdtDataObito",
-                                            "DBdtDataEncerramento",
-                                            "DBMemo1"};
-    const std::pair<const char*, const char*> notificationLabels[] = {
-        {"RLLblNuNotificacao", "DBEdtNumeroNotificacao"},
-        {"RLLblSemanaEpidemiologicaNotificacao", "DBdtSemanaEpidemiologicaNotificacao"},
-        {"RLLblSemanaEpidemiologicaPrimeirosSintomas", "DBdtSemanaEpidemiologicaPrimeirosSintomas"},
-        {"RLLblNomeAgravo", "lblNomeAgravo"},
-        {"RLLblCodAgravo", "lblCodAgravo"},
-        {"RLLblDtNotificacao", "DBEdtDataNotificacao"},
-        {"RLLblUFNotificacao", "EdtUFNotificacao"},
-        {"RLLblMunicipioNotificacao", "EdtNomeMunicipioNotificacao"},
-        {"RLLblCodMunicipioNotificacao", "DBEdtCodMunicipioNotificacao"},
-        {"RLLblUnidadeNotificacao", "EdtNomeUnidadeNotificacao"},
-        {"RLLblCodUnidadeNotificacao", "EdtCodCnes"},
-        {"RLLblDtSintomas", "DBEdtDataSintomas"},
-        {"RLLblDtNascimento", "DBEdtDataNascimento"},
-        {"RLLblNuIdade", "DBEdtNumeroIdade"},
-        {"RLLblTpIdade", "DBEdtDescricaoIdade"},
-        {"RLLblSexo", "DBEdtSexo"},
-        {"RLLblGestante", "DBEdtGestante"},
-        {"RLLblRacaCor", "DBEdtRacaCor"},
-        {"RLLblEscolaridade", "DBEdtEscolaridade"},
-        {"RLLblCartaoSUS", "DBEdtNumeroCartaoSUS"},
-        {"RLLblUFResidencia", "EdtUFResidencia"},
-        {"RLLblMunicipioResidencia", "EdtNomeMunicipioResidencia"},
-        {"RLLblCodMunicipioResidencia", "DBEdtCodMunicipioResidencia"},
-        {"RLLblDistritoResidencia", "DBEdtDistrito"},
-        {"RLLblBairro", "DBEdtNomeBairro"},
-        {"RLLblLogradouro", "DBEdtNomeLogradouro"},
-        {"RLLblCodLogradouro", "DBEdtCodLogradouro"},
-        {"RLLblGeocampo1", "DBEdtGeocampo1"},
-        {"RLLblGeocampo2", "DBEdtGeocampo2"},
-        {"RLLblCEP", "MskEdtCEP"},
-        {"RLLblZona", "DBEdtZona"},
-        {"RLLblPais", "EdtNomePais"},
-    };
-
     const auto normalPrint = printFromMenu(*f->Normal1);
     const auto economicPrint = printFromMenu(*f->Economico1);
     ASSERT_TRUE(normalPrint);
     ASSERT_TRUE(economicPrint);
     ASSERT_EQ(normalPrint->pages.size(), 2);
     for (const Report* page : {&normalPrint->pages[0], &economicPrint->pages[0]}) {
-        for (const auto& [label, control] : notificationLabels) {
-            EXPECT_EQ(page->text(label).caption, f->control(control).text()) << label;
+        for (const reports::PrintedValue& value : reports::notificationValues()) {
+            EXPECT_EQ(page->text(value.label).caption, f->control(value.control).text())
+                << value.label;
         }
     }
-    for (qsizetype i = 0; i < conclusionControls.size(); ++i) {
-        const QString shown = f->control(conclusionControls[i]).text();
-        EXPECT_FALSE(shown.isEmpty()) << conclusionControls[i].toStdString();
+    const QStringList& controls = reports::conclusionControls();
+    const QStringList& normal = reports::TFrmPreviewConclusao::conclusionLabels();
+    const QStringList& economic = reports::TFrmPreviewConclusaoNEW::conclusionLabels();
+    ASSERT_EQ(normal.size(), controls.size());
+    ASSERT_EQ(economic.size(), controls.size());
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QString shown = f->control(controls[i]).text();
+        EXPECT_FALSE(shown.isEmpty()) << controls[i].toStdString();
         EXPECT_EQ(normalPrint->pages[1].text(normal[i]).caption, shown) << normal[i].toStdString();
         EXPECT_EQ(economicPrint->pages[0].text(economic[i]).caption, shown)
             << economic[i].toStdString();
     }
-    EXPECT_EQ(normalPrint->pages[0].text("RLLblNomeAgravo").caption, "Dengue");
-    EXPECT_EQ(normalPrint->pages[0].text("RLLblCodAgravo").caption, "A90");
-    EXPECT_EQ(normalPrint->pages[0].text("RLLblNuNotificacao").caption, "0000123");
+
+    // The stored and typed values land on their own labels.
+    struct Printed {
+        int page;
+        const char* label;
+        const char* text;
+    };
+    const Printed expected[] = {
+        {0, "RLLblNomeAgravo", "Dengue"},
+        {0, "RLLblCodAgravo", "A90"},
+        {0, "RLLblNuNotificacao", "0000123"},
+        {0, "RLLblDtNotificacao", "05/03/2009"},
+        {0, "RLLblDtSintomas", "25/02/2009"},
+        {0, "RLLblSexo", "M"},
+        {0, "RLLblCodMunicipioResidencia", "530010"},
+        {0, "RLLblBairro", "ASA SUL"},
+        {1, "RLLabel2", "06/03/2009"},
+        {1, "RLLabel6", "DF"},
+        {1, "RLLabel10", "PLANO PILOTO"},
+        {1, "RLLabel11", "ASA NORTE"},
+        {1, "RLLabel14", "08/03/2009"},
+        {1, "RLMemo1", "CASO GRAVE"},
+    };
+    for (const Printed& value : expected) {
+        EXPECT_EQ(normalPrint->pages[value.page].text(value.label).caption,
+                  QString::fromUtf8(value.text))
+            << value.label;
+    }
     EXPECT_EQ(normalPrint->pages[0].bands.last().texts[1].caption, "10/03/2009");
     EXPECT_EQ(normalPrint->pages[1].bands.last().texts[2].caption, "10:20:30");
 }
