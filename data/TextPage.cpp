@@ -41,9 +41,14 @@ TextPage::TextPage(const Result& result)
     auto* const raw = const_cast<PGresult*>(result.handle());
     const qsizetype cells = qsizetype(rows_) * columns_;
     starts_.reserve(cells + 1);
-    // UTF-8 never has fewer bytes than UTF-16 code units: a cell's byte length is room enough.
-    // The block grows when the guess is short and gives back what it did not use.
-    qsizetype room = cells * 16;
+    // UTF-8 never has fewer bytes than UTF-16 code units: the cells' byte lengths and a NUL each
+    // are room enough, allocated once. Only a date the program rewrites may ask for more.
+    qsizetype room = cells + 1;
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            room += PQgetlength(raw, r, c);
+        }
+    }
     block_.resize(room);
     QChar* begin = block_.data();
     qsizetype used = 0;
@@ -84,7 +89,10 @@ TextPage::TextPage(const Result& result)
     }
     starts_.push_back(used);
     block_.truncate(used);
-    block_.squeeze();
+    // Text beyond ASCII takes fewer units than bytes; give back what a copy is worth.
+    if (block_.capacity() - used > used / 8) {
+        block_.squeeze();
+    }
 }
 
 bool TextPage::isNull(int row, int column) const {
