@@ -3,6 +3,7 @@
 #include "common/MessageBoxes.h"
 #include "data/ConnectionProfile.h"
 #include "data/IniFile.h"
+#include "data/ResultMemory.h"
 
 #include <QFile>
 #include <cstdio>
@@ -16,6 +17,7 @@ TDMConexao::TDMConexao(std::unique_ptr<Connection> connection, DialectTemplates 
 
 std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
                                                common::MessageBoxes& boxes, StartOptions options) {
+    keepResultMemory();
     const QString path =
         options.profileFile.isEmpty() ? data::profilePath(programFolder) : options.profileFile;
     const IniFile file = IniFile::load(path);
