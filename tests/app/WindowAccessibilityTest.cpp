@@ -142,27 +142,43 @@ protected:
         db.writeProfile(folder.path());
         windowtest::storeConcludedCase(db);
     }
-    void TearDown() override { common::Clock::reset(); }
+    void TearDown() override {
+        view.reset();
+        program.reset();
+        common::Clock::reset();
+    }
+
+    // The module launched as its caller launches it, and its window shown; null when the launch
+    // ended the module.
+    ui::Form* openWindow(const QString& launch) {
+        program = std::make_unique<app::Program>(folder.path(), QString(), app::programWindow);
+        program->launch({launch}, boxes);
+        if (program->hasTerminated()) {
+            return nullptr;
+        }
+        view = std::make_unique<gui::FormView>(*program->form());
+        view->show();
+        QApplication::processEvents();
+        return program->form();
+    }
 
     testsupport::TestDatabase db;
     QTemporaryDir folder;
     common::RecordingMessageBoxes boxes;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<gui::FormView> view;
 };
 
 TEST_F(WindowAccessibility, AScreenReaderReadsEveryFieldByItsCaptionOnTheForm) {
-    app::Program program(folder.path(), QString(), app::programWindow);
-    program.launch({windowtest::storedCaseLaunch}, boxes);
-    ASSERT_FALSE(program.hasTerminated());
-    ui::Form& form = *program.form();
-    gui::FormView view(form);
-    view.show();
-    QApplication::processEvents();
+    ui::Form* opened = openWindow(windowtest::storedCaseLaunch);
+    ASSERT_NE(opened, nullptr);
+    ui::Form& form = *opened;
 
     QSet<QString> listed;
     for (const Spoken& spoken : spokenNames) {
         const QString name = QString::fromLatin1(spoken.control);
         listed << name;
-        QWidget* widget = view.widgetFor(form.control(name));
+        QWidget* widget = view->widgetFor(form.control(name));
         ASSERT_NE(widget, nullptr) << spoken.control;
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(reader, nullptr) << spoken.control;
@@ -184,7 +200,7 @@ TEST_F(WindowAccessibility, AScreenReaderReadsEveryFieldByItsCaptionOnTheForm) {
             continue;
         }
         EXPECT_TRUE(listed.contains(control->path())) << control->path().toStdString();
-        const QString spoken = QAccessible::queryAccessibleInterface(view.widgetFor(*control))
+        const QString spoken = QAccessible::queryAccessibleInterface(view->widgetFor(*control))
                                    ->text(QAccessible::Name);
         EXPECT_FALSE(spoken.isEmpty()) << control->path().toStdString();
         EXPECT_FALSE(namesByPage[page].contains(spoken))
@@ -196,12 +212,9 @@ TEST_F(WindowAccessibility, AScreenReaderReadsEveryFieldByItsCaptionOnTheForm) {
 }
 
 TEST_F(WindowAccessibility, ASelectionGridNamesItsColumns) {
-    app::Program program(folder.path(), QString(), app::programWindow);
-    program.launch({QStringLiteral("X*APPEND+120-80#A90&&&@1")}, boxes);
-    ASSERT_FALSE(program.hasTerminated());
-    ui::Form& form = *program.form();
-    gui::FormView view(form);
-    view.show();
+    ui::Form* opened = openWindow(QStringLiteral("X*APPEND+120-80#A90&&&@1"));
+    ASSERT_NE(opened, nullptr);
+    ui::Form& form = *opened;
     form.typeText("123");
     form.setFocus(form.control("EdtNomeUnidadeNotificacao"));
     form.typeText("HOSPITAL REGIONAL%");
@@ -209,7 +222,7 @@ TEST_F(WindowAccessibility, ASelectionGridNamesItsColumns) {
     QApplication::processEvents();
     ASSERT_TRUE(form.control("FramSelecionaPrincipal").isVisible());
 
-    QWidget* grid = view.widgetFor(form.control("FramSelecionaPrincipal.DBGrdSeleciona"));
+    QWidget* grid = view->widgetFor(form.control("FramSelecionaPrincipal.DBGrdSeleciona"));
     ASSERT_NE(grid, nullptr);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(reader, nullptr);
@@ -221,12 +234,9 @@ TEST_F(WindowAccessibility, ASelectionGridNamesItsColumns) {
 }
 
 TEST_F(WindowAccessibility, AnEditShowsItsSelectionOnlyWhileItHasTheFocus) {
-    app::Program program(folder.path(), QString(), app::programWindow);
-    program.launch({QStringLiteral("X*APPEND+120-80#A90&&&@1")}, boxes);
-    ASSERT_FALSE(program.hasTerminated());
-    ui::Form& form = *program.form();
-    gui::FormView view(form);
-    view.show();
+    ui::Form* opened = openWindow(QStringLiteral("X*APPEND+120-80#A90&&&@1"));
+    ASSERT_NE(opened, nullptr);
+    ui::Form& form = *opened;
     // A new notification of the installation: its federal unit and municipality come filled.
     form.typeText("4567");
     form.setFocus(form.control("DBEdtDataNotificacao"));
@@ -237,7 +247,7 @@ TEST_F(WindowAccessibility, AnEditShowsItsSelectionOnlyWhileItHasTheFocus) {
         QApplication::processEvents();
         edit.selectAll();
         QApplication::processEvents();
-        auto* line = qobject_cast<QLineEdit*>(view.widgetFor(edit));
+        auto* line = qobject_cast<QLineEdit*>(view->widgetFor(edit));
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->hasSelectedText()) << name << " while focused";
         form.pressKey(QChar(9));

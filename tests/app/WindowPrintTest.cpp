@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "WindowTestSupport.h"
 #include "app/Program.h"
 #include "app/ProgramWindow.h"
 #include "common/Clock.h"
@@ -18,15 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Made once and never destroyed: Qt's GUI objects must not be torn down by exit handlers.
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "window_print_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Once the modal preview is open, saves its document with "Documento PDF" and closes it.
 void exportFromPreview(bool& shown) {
@@ -52,7 +44,7 @@ void exportFromPreview(bool& shown) {
 // The real window prints from its menu through the preview: the menu item the user picks in the
 // Qt menu opens the preview, and the PDF saved there holds the case.
 TEST(WindowPrint, TheMenuPrintsThroughThePreviewToAPdf) {
-    application();
+    windowtest::application();
     common::Clock::setFixed(QDateTime(QDate(2009, 3, 10), QTime(10, 0)));
     testsupport::TestDatabase db;
     QTemporaryDir folder;
