@@ -2,7 +2,7 @@
 # Installs what the project needs on a fresh Debian machine; does nothing when all is present.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     libpq-dev postgresql pgbouncer
     qt6-base-dev libgl-dev
     libgtest-dev googletest libbenchmark-dev
