@@ -1,5 +1,7 @@
 #include "data/Connection.h"
 
+#include "data/ConnectionTrust.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -127,11 +129,17 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     const QByteArray password = params.password.value_or(QString()).toUtf8();
     const QByteArray timeout = QByteArray::number(params.connectTimeoutSeconds);
 
+    // An empty value is libpq's default: an empty user is PGUSER, then the login name.
     QVarLengthArray<const char*, 10> keys{
         "host", "port", "dbname", "user", "connect_timeout", "client_encoding"};
     QVarLengthArray<const char*, 10> values{host.constData(),     port.constData(),
                                             database.constData(), user.constData(),
                                             timeout.constData(),  "UTF8"};
+    const auto trust = trustKeywords(params.trust);
+    for (const auto& [keyword, value] : trust) {
+        keys.append(keyword);
+        values.append(value.constData());
+    }
     // Of several servers, the first that accepts writes: a standby is passed over. One server
     // is taken as it is, so that a read-only database still says so when a save meets it.
     if (hosts.size() > 1) {
@@ -152,11 +160,14 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     }
     if (PQstatus(conn) != CONNECTION_OK) {
         QString message = errorText(PQerrorMessage(conn));
+        // A server refused for want of trust stops the attempt: it is the last one tried.
+        const QString host = QString::fromUtf8(PQhost(conn));
+        const QString port = QString::fromUtf8(PQport(conn));
         PQfinish(conn);
         if (params.password && !params.password->isEmpty()) {
             message.replace(*params.password, QStringLiteral("***"));
         }
-        throw DatabaseError(message);
+        throw ConnectFailure(message, {host, port}, trustFailure(message));
     }
     return std::unique_ptr<Connection>(new Connection(conn, params.password.value_or(QString())));
 }
