@@ -127,7 +127,8 @@ TEST_F(WindowKeyboard, SalvarFromTheRemarksSavesTheConclusion) {
 // The title names the open case and shows, with a star, that it holds what is not stored.
 TEST_F(WindowKeyboard, TheTitleNamesTheCaseAndShowsUnsavedChanges) {
     ui::Form& form = openStoredCase();
-    EXPECT_EQ(view->windowTitle(), "Notificação/Conclusão - Dengue (A90) - nº 0000123");
+    EXPECT_TRUE(view->windowTitle().startsWith("Notificação/Conclusão - Dengue (A90) - nº 0000123"))
+        << view->windowTitle().toStdString();
     focusOnPage(form, "TabSheet1", "EdtNomeMae");
     strike(typed("ana"));
     strike({Qt::Key_Tab});

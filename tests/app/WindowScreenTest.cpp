@@ -86,7 +86,7 @@ TEST_F(WindowScreen, EveryFieldReachedWithTabIsSeenWhole) {
     for (const char* field :
          {"DBEdtDataSintomas", "EdtNomePaciente", "DBEdtNumeroCartaoSUS", "EdtNomeMae",
           "DBEdtNomeBairro", "EdtNumeroResidencia", "EdtGeocampo2", "EdtReferencia", "MskEdtCEP",
-          "EdtDDD", "EdtTelefone", "DBEdtZona", "DBdtDataInvestigacao", "EdtNomePaisInfeccao",
+          "EdtDDD", "EdtTelefone", "DBEdtZona", "DBdtDataInvestigacao", "EdtNomeMunicipioInfeccao",
           "DBdtNomeBairroInfeccao", "DBdtDataEncerramento", "DBMemo1"}) {
         EXPECT_TRUE(reached.contains(QLatin1String(field)))
             << field << " not reached; reached: " << reached.join(' ').toStdString();

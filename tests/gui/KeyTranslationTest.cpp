@@ -26,6 +26,7 @@ class KeyTranslationTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTranslationTest, TranslatesTheKey) {
     const KeyCase& c = GetParam();
+    guitest::application(); // the platform's key bindings
     const KeyInput input = gui::translateKey(c.key, c.modifiers, c.text);
     EXPECT_EQ(static_cast<int>(input.kind), static_cast<int>(c.expected.kind)) << c.what;
     EXPECT_EQ(input.characters, c.expected.characters) << c.what;
