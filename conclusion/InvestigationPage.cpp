@@ -84,8 +84,8 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     placeWindow();
     createInvestigationPage();
     createInvestigationLabels();
-    createInfectionAddress();
     ui::applyCaptions(*this, investigationCaptions);
+    createInfectionAddress();
     Timer1 = &add<ui::Timer>(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
     Timer1->setEnabled(false);

@@ -10,47 +10,29 @@ bool TFrmConclusao::placeIsEntered(const QString& autoctone) {
     return QString::compare(autoctone.trimmed(), QLatin1String("3")) < 0;
 }
 
+// The place of infection, general to particular, a row a level as notification::AddressLevel
+// lists its columns: a code box searches by the code alone, and a district or a neighbourhood
+// may stand by its typed name, without a code.
 void TFrmConclusao::createInfectionAddress() {
     using enum LookupOrigin;
     using notification::PlaceKind;
     const unsigned typed = notification::CodeSearchesAlone | notification::EnterNeedsName;
-    infection_ = {FramSelInvestiga,
-                  {
-                      {.origin = UFInfeccao,
-                       .kind = PlaceKind::UF,
-                       .name = EdtNomeUFInfeccao,
-                       .code = DBdtCodUFInfeccao,
-                       .next = EdtNomeMunicipioInfeccao,
-                       .rules = typed},
-                      {.origin = PaisInfeccao,
-                       .kind = PlaceKind::Pais,
-                       .name = EdtNomePaisInfeccao,
-                       .code = DBdtCodPaisInfeccao,
-                       .next = EdtNomePaisInfeccao,
-                       .rules = typed},
-                      {.origin = MunicipioInfeccao,
-                       .kind = PlaceKind::Municipio,
-                       .name = EdtNomeMunicipioInfeccao,
-                       .code = DBdtCodMunicipioInfeccao,
-                       .next = DBdtNomeDistritoInfeccao,
-                       .above = UFInfeccao,
-                       .rules = typed | notification::EnterNeedsCode},
-                      // A district or a neighbourhood may stand by its typed name, without a code.
-                      {.origin = DistritoInfeccao,
-                       .kind = PlaceKind::Distrito,
-                       .name = DBdtNomeDistritoInfeccao,
-                       .code = DBdtCodDistritoInfeccao,
-                       .next = DBdtNomeBairroInfeccao,
-                       .above = MunicipioInfeccao,
-                       .rules = typed | notification::NameStaysOnEscape},
-                      {.origin = BairroInfeccao,
-                       .kind = PlaceKind::Bairro,
-                       .name = DBdtNomeBairroInfeccao,
-                       .code = DBdtCodBairroInfeccao,
-                       .next = DBdtDoencaTrabalho,
-                       .above = DistritoInfeccao,
-                       .rules = typed | notification::NameStaysOnEscape},
-                  }};
+    const unsigned freeName = typed | notification::NameStaysOnEscape;
+    infection_ = {
+        FramSelInvestiga,
+        {
+            {UFInfeccao, PlaceKind::UF, EdtNomeUFInfeccao, DBdtCodUFInfeccao,
+             EdtNomeMunicipioInfeccao, None, typed},
+            {PaisInfeccao, PlaceKind::Pais, EdtNomePaisInfeccao, DBdtCodPaisInfeccao,
+             EdtNomePaisInfeccao, None, typed},
+            {MunicipioInfeccao, PlaceKind::Municipio, EdtNomeMunicipioInfeccao,
+             DBdtCodMunicipioInfeccao, DBdtNomeDistritoInfeccao, UFInfeccao,
+             typed | notification::EnterNeedsCode},
+            {DistritoInfeccao, PlaceKind::Distrito, DBdtNomeDistritoInfeccao,
+             DBdtCodDistritoInfeccao, DBdtNomeBairroInfeccao, MunicipioInfeccao, freeName},
+            {BairroInfeccao, PlaceKind::Bairro, DBdtNomeBairroInfeccao, DBdtCodBairroInfeccao,
+             DBdtDoencaTrabalho, DistritoInfeccao, freeName},
+        }};
     addresses_.append(&infection_);
 }
 

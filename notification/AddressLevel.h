@@ -38,19 +38,21 @@ enum class LookupOrigin {
 // How a level behaves where the levels differ.
 enum LevelRule : unsigned {
     // A lookup from the code edit leaves the name out: it belongs to the code before.
-    CodeSearchesAlone = 1,
+    CodeSearchesAlone = 1u << 0,
     // The code edit takes digits and "%".
-    DigitsInCode = 2,
+    DigitsInCode = 1u << 1,
     // Enter looks the level up only from a filled name edit, or a filled code edit.
-    EnterNeedsName = 4,
-    EnterNeedsCode = 8,
+    EnterNeedsName = 1u << 2,
+    EnterNeedsCode = 1u << 3,
     // An empty grid picked keeps the typed name; Esc in the investigation grid does too.
-    NameStaysOnEmptyPick = 16,
-    NameStaysOnEscape = 32,
+    NameStaysOnEmptyPick = 1u << 4,
+    NameStaysOnEscape = 1u << 5,
 };
 
-// One level of an address on a page: what is looked up, where it is typed, where a pick goes
-// on, and the level it lies within, whose code bounds its lookup.
+// One level of an address on a page, a row of its table: which level it is and the kind of place
+// looked up, its name and code edits, where a pick goes on, the level it lies within (whose code
+// bounds its lookup), its LevelRule bits, the hidden button of the main grid's lookup that Esc
+// enables again (nullptr on the investigation page), and a health unit's CNES edit.
 struct AddressLevel {
     LookupOrigin origin;
     PlaceKind kind;
@@ -59,10 +61,8 @@ struct AddressLevel {
     ui::Control* next;
     LookupOrigin above = LookupOrigin::None;
     unsigned rules = 0;
-    // A health unit's CNES.
-    ui::Edit* cnes = nullptr;
-    // The hidden button of the main grid's lookup, enabled again by Esc.
     ui::Control* button = nullptr;
+    ui::Edit* cnes = nullptr;
 
     bool has(LevelRule rule) const { return (rules & rule) != 0; }
     bool holds(const ui::Control* edit) const {

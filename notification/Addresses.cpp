@@ -4,100 +4,48 @@ namespace notification {
 
 using enum LookupOrigin;
 
-// The two addresses of the notification page, general to particular. A residence level's code
-// edit searches by the code alone; the place of notification searches as typed.
+// The two addresses of the notification page, general to particular, a row a level as
+// AddressLevel lists its columns. A residence level's code edit searches by the code alone; the
+// place of notification searches as typed. A neighbourhood or street typed freely keeps its name
+// without a code; the first geographic field lies within the street or, without one, the
+// neighbourhood; the country lies within nothing: it decides whether the levels above apply.
 void TFrmModelo::createAddresses() {
-    notificationPlace_ = {FramSelecionaPrincipal,
-                          {
-                              {.origin = UFNotificacao,
-                               .kind = PlaceKind::UF,
-                               .name = EdtUFNotificacao,
-                               .code = DBEdtUFNotificacao,
-                               .next = EdtNomeMunicipioNotificacao,
-                               .button = SpdBtnConsultaUF},
-                              {.origin = MunicipioNotificacao,
-                               .kind = PlaceKind::Municipio,
-                               .name = EdtNomeMunicipioNotificacao,
-                               .code = DBEdtCodMunicipioNotificacao,
-                               .next = EdtNomeUnidadeNotificacao,
-                               .above = UFNotificacao,
-                               .rules = DigitsInCode | EnterNeedsName | EnterNeedsCode,
-                               .button = SpdBtnConsultaMunicipio},
-                              {.origin = UnidadeNotificacao,
-                               .kind = PlaceKind::Unidade,
-                               .name = EdtNomeUnidadeNotificacao,
-                               .code = DBEdtCodUnidadeNotificacao,
-                               .next = DBEdtDataSintomas,
-                               .above = MunicipioNotificacao,
-                               .rules = DigitsInCode,
-                               .cnes = EdtCodCnes,
-                               .button = SpdBtnConsultaUnidade},
-                          }};
-    // A neighbourhood or street typed freely keeps its name without a code; the first geographic
-    // field lies within the street or, without one, the neighbourhood.
-    residence_ = {FramSelecionaPrincipal,
-                  {
-                      {.origin = UFResidencia,
-                       .kind = PlaceKind::UF,
-                       .name = EdtUFResidencia,
-                       .code = DBEdtUFResidencia,
-                       .next = EdtNomeMunicipioResidencia,
-                       .rules = CodeSearchesAlone | EnterNeedsName,
-                       .button = SpdBtnConsultaUF},
-                      {.origin = MunicipioResidencia,
-                       .kind = PlaceKind::Municipio,
-                       .name = EdtNomeMunicipioResidencia,
-                       .code = DBEdtCodMunicipioResidencia,
-                       .next = DBEdtDistrito,
-                       .above = UFResidencia,
-                       .rules = CodeSearchesAlone | DigitsInCode | EnterNeedsName,
-                       .button = SpdBtnConsultaMunicipio},
-                      {.origin = Distrito,
-                       .kind = PlaceKind::Distrito,
-                       .name = DBEdtDistrito,
-                       .code = DBEdtCodDistritoResidencia,
-                       .next = DBEdtNomeBairro,
-                       .above = MunicipioResidencia,
-                       .rules = CodeSearchesAlone,
-                       .button = SpdBtnConsultaDistrito},
-                      {.origin = Bairro,
-                       .kind = PlaceKind::Bairro,
-                       .name = DBEdtNomeBairro,
-                       .code = DBEdtCodBairro,
-                       .next = DBEdtNomeLogradouro,
-                       .above = Distrito,
-                       .rules = CodeSearchesAlone | NameStaysOnEmptyPick,
-                       .button = SpdBtnConsultaBairro},
-                      {.origin = Geocampo1,
-                       .kind = PlaceKind::Geocampo1,
-                       .name = EdtGeocampo1,
-                       .code = DBEdtGeocampo1,
-                       .next = EdtGeocampo2,
-                       .above = Logradouro,
-                       .button = SpdBtnGeocampo1},
-                      {.origin = Geocampo2,
-                       .kind = PlaceKind::Geocampo2,
-                       .name = EdtGeocampo2,
-                       .code = DBEdtGeocampo2,
-                       .next = EdtReferencia,
-                       .above = Geocampo1,
-                       .button = SpdBtnGeocampo2},
-                      {.origin = Logradouro,
-                       .kind = PlaceKind::Logradouro,
-                       .name = DBEdtNomeLogradouro,
-                       .code = DBEdtCodLogradouro,
-                       .next = EdtNumeroResidencia,
-                       .above = Bairro,
-                       .rules = CodeSearchesAlone | NameStaysOnEmptyPick,
-                       .button = SpdBtnConsultaLogradouro},
-                      // The country lies within nothing: it decides whether the levels above apply.
-                      {.origin = Pais,
-                       .kind = PlaceKind::Pais,
-                       .name = EdtNomePais,
-                       .code = DBEdtCodPais,
-                       .next = EdtNomePais,
-                       .button = SpdBtnConsultaPais},
-                  }};
+    const unsigned typedCode = DigitsInCode | EnterNeedsName | EnterNeedsCode;
+    const unsigned byCode = CodeSearchesAlone | EnterNeedsName;
+    const unsigned freeName = CodeSearchesAlone | NameStaysOnEmptyPick;
+    notificationPlace_ = {
+        FramSelecionaPrincipal,
+        {
+            {UFNotificacao, PlaceKind::UF, EdtUFNotificacao, DBEdtUFNotificacao,
+             EdtNomeMunicipioNotificacao, None, 0, SpdBtnConsultaUF},
+            {MunicipioNotificacao, PlaceKind::Municipio, EdtNomeMunicipioNotificacao,
+             DBEdtCodMunicipioNotificacao, EdtNomeUnidadeNotificacao, UFNotificacao, typedCode,
+             SpdBtnConsultaMunicipio},
+            {UnidadeNotificacao, PlaceKind::Unidade, EdtNomeUnidadeNotificacao,
+             DBEdtCodUnidadeNotificacao, DBEdtDataSintomas, MunicipioNotificacao, DigitsInCode,
+             SpdBtnConsultaUnidade, EdtCodCnes},
+        }};
+    residence_ = {
+        FramSelecionaPrincipal,
+        {
+            {UFResidencia, PlaceKind::UF, EdtUFResidencia, DBEdtUFResidencia,
+             EdtNomeMunicipioResidencia, None, byCode, SpdBtnConsultaUF},
+            {MunicipioResidencia, PlaceKind::Municipio, EdtNomeMunicipioResidencia,
+             DBEdtCodMunicipioResidencia, DBEdtDistrito, UFResidencia, byCode | DigitsInCode,
+             SpdBtnConsultaMunicipio},
+            {Distrito, PlaceKind::Distrito, DBEdtDistrito, DBEdtCodDistritoResidencia,
+             DBEdtNomeBairro, MunicipioResidencia, CodeSearchesAlone, SpdBtnConsultaDistrito},
+            {Bairro, PlaceKind::Bairro, DBEdtNomeBairro, DBEdtCodBairro, DBEdtNomeLogradouro,
+             Distrito, freeName, SpdBtnConsultaBairro},
+            {Geocampo1, PlaceKind::Geocampo1, EdtGeocampo1, DBEdtGeocampo1, EdtGeocampo2,
+             Logradouro, 0, SpdBtnGeocampo1},
+            {Geocampo2, PlaceKind::Geocampo2, EdtGeocampo2, DBEdtGeocampo2, EdtReferencia,
+             Geocampo1, 0, SpdBtnGeocampo2},
+            {Logradouro, PlaceKind::Logradouro, DBEdtNomeLogradouro, DBEdtCodLogradouro,
+             EdtNumeroResidencia, Bairro, freeName, SpdBtnConsultaLogradouro},
+            {Pais, PlaceKind::Pais, EdtNomePais, DBEdtCodPais, EdtNomePais, None, 0,
+             SpdBtnConsultaPais},
+        }};
     addresses_ = {&notificationPlace_, &residence_};
 }
 

@@ -9,14 +9,6 @@ const QString brasil = QStringLiteral("BRASIL");
 
 } // namespace
 
-void TFrmModelo::EdtNomePaisKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::Pais, *EdtNomePais, key);
-}
-
-void TFrmModelo::DBEdtCodPaisKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::Pais, *DBEdtCodPais, key);
-}
-
 // The country's code is left, or a federal unit made the residence Brazilian (Sender is then
 // the form): the country is looked up, its name winning over the code.
 void TFrmModelo::DBEdtCodPaisExit(QObject* Sender) {

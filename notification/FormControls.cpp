@@ -149,6 +149,7 @@ void TFrmModelo::createControls() {
     createLookupButtons();
     createSelectionFrames();
     ui::applyCaptions(*this, pageCaptions);
+    createAddresses();
 }
 
 void TFrmModelo::createTopRow() {

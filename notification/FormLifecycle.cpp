@@ -17,7 +17,6 @@ TFrmModelo::TFrmModelo(data::TDMConsulta& dm, common::MessageBoxes& boxes,
       launchArguments_(std::move(launchArguments)),
       places_(dm, launch, [this] { return userInput(); }) {
     createControls();
-    createAddresses();
     wireHandlers();
     FormCreate();
 }

@@ -25,22 +25,6 @@ void TFrmModelo::EdtUFNotificacaoExit(ui::Control* Sender) {
     lookUp(LookupOrigin::UFNotificacao, Sender);
 }
 
-void TFrmModelo::EdtNomeMunicipioNotificacaoEnter() {
-    DBEdtDistrito1Enter(EdtNomeMunicipioNotificacao);
-}
-
-void TFrmModelo::DBEdtCodMunicipioNotificacaoEnter() {
-    DBEdtDistrito1Enter(DBEdtCodMunicipioNotificacao);
-}
-
-void TFrmModelo::EdtNomeMunicipioNotificacaoKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::MunicipioNotificacao, *EdtNomeMunicipioNotificacao, key);
-}
-
-void TFrmModelo::DBEdtCodMunicipioNotificacaoKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::MunicipioNotificacao, *DBEdtCodMunicipioNotificacao, key);
-}
-
 void TFrmModelo::EdtNomeMunicipioNotificacaoExit() {
     const AddressLevel& municipio = *levelOf(LookupOrigin::MunicipioNotificacao);
     const QString nome = EdtNomeMunicipioNotificacao->text();

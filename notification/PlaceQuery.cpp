@@ -78,28 +78,14 @@ Matches PlaceQuery::operator()(PlaceKind kind, const Place& typed, const Scope& 
         return refused;
     }
 
+    // In the order of PlaceKind.
+    static constexpr Builder builders[] = {
+        &PlaceQuery::codeAndName, &PlaceQuery::municipality, &PlaceQuery::unit,
+        &PlaceQuery::district,    &PlaceQuery::locality,     &PlaceQuery::locality,
+        &PlaceQuery::codeAndName, &PlaceQuery::locality,     &PlaceQuery::locality,
+    };
     data::RecordBuffer& selecao = begin();
-    switch (kind) {
-    case PlaceKind::UF:
-    case PlaceKind::Pais:
-        codeAndName(selecao, kind, typed);
-        break;
-    case PlaceKind::Municipio:
-        municipality(selecao, typed, scope);
-        break;
-    case PlaceKind::Unidade:
-        unit(selecao, typed, scope);
-        break;
-    case PlaceKind::Distrito:
-        district(selecao, typed, scope);
-        break;
-    case PlaceKind::Bairro:
-    case PlaceKind::Logradouro:
-    case PlaceKind::Geocampo1:
-    case PlaceKind::Geocampo2:
-        locality(selecao, kind, typed, scope);
-        break;
-    }
+    (this->*builders[static_cast<int>(kind)])(selecao, kind, typed, scope);
     return run(kind, selecao);
 }
 
@@ -138,7 +124,8 @@ Matches PlaceQuery::run(PlaceKind kind, data::RecordBuffer& selecao) {
 }
 
 // The federal units and the countries: registers of codes and names, searched in full.
-void PlaceQuery::codeAndName(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed) {
+void PlaceQuery::codeAndName(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed,
+                             const Scope&) {
     const bool uf = kind == PlaceKind::UF;
     const QString codeColumn = uf ? QStringLiteral("co_uf_ibge") : QStringLiteral("co_seq_pais");
     const QString nameColumn = uf ? QStringLiteral("sg_uf") : QStringLiteral("no_pais");
@@ -149,7 +136,8 @@ void PlaceQuery::codeAndName(data::RecordBuffer& selecao, PlaceKind kind, const 
 }
 
 // The order follows what is searched: the name whenever one is typed, even a blank one.
-void PlaceQuery::municipality(data::RecordBuffer& selecao, const Place& typed, const Scope& scope) {
+void PlaceQuery::municipality(data::RecordBuffer& selecao, PlaceKind, const Place& typed,
+                              const Scope& scope) {
     selecao.setSql({"select co_municipio_ibge, no_municipio, co_uf_ibge from " +
                     dm_.tables()[data::Table::Municipio] + " where 1=1"});
     addBound(selecao, scope.uf, QStringLiteral("and co_uf_ibge"), QStringLiteral("co_uf_ibge"));
@@ -166,7 +154,8 @@ void PlaceQuery::municipality(data::RecordBuffer& selecao, const Place& typed, c
 
 // The search order is a name with "%", the unit code, the name, the CNES. While a stored record
 // is shown, inactive units are found too, so that a unit deactivated later still shows.
-void PlaceQuery::unit(data::RecordBuffer& selecao, const Place& typed, const Scope& scope) {
+void PlaceQuery::unit(data::RecordBuffer& selecao, PlaceKind, const Place& typed,
+                      const Scope& scope) {
     selecao.setSql({"select co_estabelecimento, ds_estabelecimento, co_cnes from " +
                     dm_.tables()[data::Table::EstabelecimentoSaude] +
                     " where co_municipio_ibge = :co_municipio_ibge"});
@@ -203,7 +192,8 @@ void PlaceQuery::unit(data::RecordBuffer& selecao, const Place& typed, const Sco
 
 // Districts are kept per system: only this system's are listed. While a stored record is shown,
 // inactive districts are found too.
-void PlaceQuery::district(data::RecordBuffer& selecao, const Place& typed, const Scope& scope) {
+void PlaceQuery::district(data::RecordBuffer& selecao, PlaceKind, const Place& typed,
+                          const Scope& scope) {
     selecao.setSql({"select co_distrito, no_distrito, co_municipio_ibge from " +
                     dm_.tables()[data::Table::Distrito] +
                     " where 1=1 and co_sistema = :co_sistema"});
@@ -256,37 +246,20 @@ void PlaceQuery::locality(data::RecordBuffer& selecao, PlaceKind kind, const Pla
     selecao.addSql(QStringLiteral(" order by no_localidade, co_seq_localidade"));
 }
 
+// In the order of PlaceKind.
 LookupColumns PlaceQuery::columns(PlaceKind kind) {
-    switch (kind) {
-    case PlaceKind::UF:
-        return {QStringLiteral("CÓDIGO IBGE"), QStringLiteral("co_uf_ibge"), QStringLiteral("UF"),
-                QStringLiteral("sg_uf")};
-    case PlaceKind::Municipio:
-        return {QStringLiteral("CÓDIGO IBGE"), QStringLiteral("CO_MUNICIPIO_IBGE"),
-                QStringLiteral("MUNICIPIO"), QStringLiteral("NO_MUNICIPIO")};
-    case PlaceKind::Unidade:
-        return {QStringLiteral("CNES"), QStringLiteral("co_cnes"), QStringLiteral("UNIDADE"),
-                QStringLiteral("ds_estabelecimento")};
-    case PlaceKind::Distrito:
-        return {QStringLiteral("CÓDIGO"), QStringLiteral("co_distrito"), QStringLiteral("DISTRITO"),
-                QStringLiteral("no_distrito")};
-    case PlaceKind::Bairro:
-        return {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"),
-                QStringLiteral("BAIRRO"), QStringLiteral("no_localidade")};
-    case PlaceKind::Logradouro:
-        return {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"),
-                QStringLiteral("LOCALIDADE"), QStringLiteral("no_localidade")};
-    case PlaceKind::Pais:
-        return {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_pais"), QStringLiteral("PAÍS"),
-                QStringLiteral("no_pais")};
-    case PlaceKind::Geocampo1:
-    case PlaceKind::Geocampo2:
-        break;
-    }
-    return {QStringLiteral("CÓDIGO"), QStringLiteral("co_seq_localidade"),
-            kind == PlaceKind::Geocampo1 ? QStringLiteral("GEOCAMPO1")
-                                         : QStringLiteral("GEOCAMPO2"),
-            QStringLiteral("localidade")};
+    static const LookupColumns byKind[] = {
+        {"CÓDIGO IBGE", "co_uf_ibge", "UF", "sg_uf"},
+        {"CÓDIGO IBGE", "CO_MUNICIPIO_IBGE", "MUNICIPIO", "NO_MUNICIPIO"},
+        {"CNES", "co_cnes", "UNIDADE", "ds_estabelecimento"},
+        {"CÓDIGO", "co_distrito", "DISTRITO", "no_distrito"},
+        {"CÓDIGO", "co_seq_localidade", "BAIRRO", "no_localidade"},
+        {"CÓDIGO", "co_seq_localidade", "LOCALIDADE", "no_localidade"},
+        {"CÓDIGO", "co_seq_pais", "PAÍS", "no_pais"},
+        {"CÓDIGO", "co_seq_localidade", "GEOCAMPO1", "localidade"},
+        {"CÓDIGO", "co_seq_localidade", "GEOCAMPO2", "localidade"},
+    };
+    return byKind[static_cast<int>(kind)];
 }
 
 } // namespace notification

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LaunchContext.h"
+#include "data/QueryModule.h"
 #include "data/Value.h"
 
 #include <QList>
@@ -8,15 +10,6 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-namespace common {
-struct LaunchContext;
-}
-
-namespace data {
-class RecordBuffer;
-class TDMConsulta;
-} // namespace data
 
 namespace notification {
 
@@ -96,10 +89,16 @@ private:
 
     data::RecordBuffer& begin();
     Matches run(PlaceKind kind, data::RecordBuffer& selecao);
-    void codeAndName(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed);
-    void municipality(data::RecordBuffer& selecao, const Place& typed, const Scope& scope);
-    void unit(data::RecordBuffer& selecao, const Place& typed, const Scope& scope);
-    void district(data::RecordBuffer& selecao, const Place& typed, const Scope& scope);
+    // Each kind's query into the selection buffer, from its first line to its order.
+    using Builder = void (PlaceQuery::*)(data::RecordBuffer&, PlaceKind, const Place&,
+                                         const Scope&);
+    void codeAndName(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed,
+                     const Scope& scope);
+    void municipality(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed,
+                      const Scope& scope);
+    void unit(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed, const Scope& scope);
+    void district(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed,
+                  const Scope& scope);
     void locality(data::RecordBuffer& selecao, PlaceKind kind, const Place& typed,
                   const Scope& scope);
 

@@ -10,34 +10,6 @@ const QString municipioObrigatorio =
 
 } // namespace
 
-void TFrmModelo::EdtUFResidenciaEnter() {
-    DBEdtDistrito1Enter(EdtUFResidencia);
-}
-
-void TFrmModelo::DBEdtDistritoEnter() {
-    DBEdtDistrito1Enter(DBEdtDistrito);
-}
-
-void TFrmModelo::EdtUFResidenciaKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::UFResidencia, *EdtUFResidencia, key);
-}
-
-void TFrmModelo::EdtNomeMunicipioResidenciaKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::MunicipioResidencia, *EdtNomeMunicipioResidencia, key);
-}
-
-void TFrmModelo::DBEdtCodMunicipioResidenciaKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::MunicipioResidencia, *DBEdtCodMunicipioResidencia, key);
-}
-
-void TFrmModelo::DBEdtDistritoKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::Distrito, *DBEdtDistrito, key);
-}
-
-void TFrmModelo::DBEdtCodDistritoResidenciaKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::Distrito, *DBEdtCodDistritoResidencia, key);
-}
-
 // Without a federal unit the residence may lie abroad: the country is asked for instead.
 void TFrmModelo::EdtUFResidenciaExit() {
     const QString uf = EdtUFResidencia->text();

@@ -12,22 +12,6 @@ void foldAccents(ui::Edit& edit) {
 
 } // namespace
 
-void TFrmModelo::DBEdtNomeBairroEnter() {
-    DBEdtDistrito1Enter(DBEdtNomeBairro);
-}
-
-void TFrmModelo::DBEdtNomeLogradouroEnter() {
-    DBEdtDistrito1Enter(DBEdtNomeLogradouro);
-}
-
-void TFrmModelo::DBEdtNomeBairroKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::Bairro, *DBEdtNomeBairro, key);
-}
-
-void TFrmModelo::DBEdtCodBairroKeyPress(QChar& key) {
-    levelKeyPress(LookupOrigin::Bairro, *DBEdtCodBairro, key);
-}
-
 // A name with no single match keeps no code of another neighbourhood: the grid offers the
 // candidates, and a name picked from none stays typed freely.
 void TFrmModelo::DBEdtNomeBairroExit() {

@@ -1,60 +1,64 @@
 #include "notification/TFrmModelo.h"
 
+#include <utility>
+
 namespace notification {
 
 void TFrmModelo::wireResidenceAddress() {
+    using Handler = void (TFrmModelo::*)();
+    using KeyHandler = void (TFrmModelo::*)(QChar&);
     EdtUFResidencia->onEnter = [this] { EdtUFResidenciaEnter(); };
-    EdtUFResidencia->onKeyPress = [this](QChar& key) { EdtUFResidenciaKeyPress(key); };
-    EdtUFResidencia->onExit = [this] { EdtUFResidenciaExit(); };
-
+    DBEdtDistrito->onEnter = [this] { DBEdtDistritoEnter(); };
+    DBEdtNomeBairro->onEnter = [this] { DBEdtNomeBairroEnter(); };
+    DBEdtNomeLogradouro->onEnter = [this] { DBEdtNomeLogradouroEnter(); };
     for (ui::Edit* place : {EdtNomeMunicipioResidencia, DBEdtCodMunicipioResidencia,
                             DBEdtCodDistritoResidencia, DBEdtCodBairro, DBEdtCodLogradouro,
                             MskEdtCEP, EdtNomePais, DBEdtCodPais, EdtGeocampo1, EdtGeocampo2}) {
         place->onEnter = [this, place] { DBEdtDistrito1Enter(place); };
     }
-    EdtNomeMunicipioResidencia->onKeyPress = [this](QChar& key) {
-        EdtNomeMunicipioResidenciaKeyPress(key);
-    };
-    EdtNomeMunicipioResidencia->onExit = [this] { EdtNomeMunicipioResidenciaExit(); };
-    DBEdtCodMunicipioResidencia->onKeyPress = [this](QChar& key) {
-        DBEdtCodMunicipioResidenciaKeyPress(key);
-    };
-    DBEdtCodMunicipioResidencia->onExit = [this] { DBEdtCodMunicipioResidenciaExit(); };
 
-    DBEdtDistrito->onEnter = [this] { DBEdtDistritoEnter(); };
-    DBEdtDistrito->onKeyPress = [this](QChar& key) { DBEdtDistritoKeyPress(key); };
-    DBEdtDistrito->onExit = [this] { DBEdtDistritoExit(); };
-    DBEdtCodDistritoResidencia->onKeyPress = [this](QChar& key) {
-        DBEdtCodDistritoResidenciaKeyPress(key);
+    const std::pair<ui::Edit*, KeyHandler> keys[] = {
+        {EdtUFResidencia, &TFrmModelo::EdtUFResidenciaKeyPress},
+        {EdtNomeMunicipioResidencia, &TFrmModelo::EdtNomeMunicipioResidenciaKeyPress},
+        {DBEdtCodMunicipioResidencia, &TFrmModelo::DBEdtCodMunicipioResidenciaKeyPress},
+        {DBEdtDistrito, &TFrmModelo::DBEdtDistritoKeyPress},
+        {DBEdtCodDistritoResidencia, &TFrmModelo::DBEdtCodDistritoResidenciaKeyPress},
+        {DBEdtNomeBairro, &TFrmModelo::DBEdtNomeBairroKeyPress},
+        {DBEdtCodBairro, &TFrmModelo::DBEdtCodBairroKeyPress},
+        {DBEdtNomeLogradouro, &TFrmModelo::DBEdtNomeLogradouroKeyPress},
+        {DBEdtCodLogradouro, &TFrmModelo::DBEdtNomeLogradouroKeyPress},
+        {EdtNomePais, &TFrmModelo::EdtNomePaisKeyPress},
+        {DBEdtCodPais, &TFrmModelo::DBEdtCodPaisKeyPress},
+        {EdtGeocampo1, &TFrmModelo::EdtGeocampo1KeyPress},
+        {EdtGeocampo2, &TFrmModelo::EdtGeocampo2KeyPress},
     };
-    DBEdtCodDistritoResidencia->onExit = [this] { DBEdtCodDistritoResidenciaExit(); };
-
-    DBEdtNomeBairro->onEnter = [this] { DBEdtNomeBairroEnter(); };
-    DBEdtNomeBairro->onKeyPress = [this](QChar& key) { DBEdtNomeBairroKeyPress(key); };
-    DBEdtNomeBairro->onExit = [this] { DBEdtNomeBairroExit(); };
-    DBEdtCodBairro->onKeyPress = [this](QChar& key) { DBEdtCodBairroKeyPress(key); };
-    DBEdtCodBairro->onExit = [this] { DBEdtCodBairroExit(); };
-
-    DBEdtNomeLogradouro->onEnter = [this] { DBEdtNomeLogradouroEnter(); };
-    for (ui::Edit* street : {DBEdtNomeLogradouro, DBEdtCodLogradouro}) {
-        street->onKeyPress = [this](QChar& key) { DBEdtNomeLogradouroKeyPress(key); };
-        street->onExit = [this, street] { DBEdtNomeLogradouroExit(street); };
+    for (const auto& [edit, handler] : keys) {
+        edit->onKeyPress = [this, handler](QChar& key) { (this->*handler)(key); };
     }
 
-    EdtNumeroResidencia->onExit = [this] { EdtNumeroResidenciaExit(); };
-    EdtComplemento->onExit = [this] { EdtComplementoExit(); };
-    EdtReferencia->onExit = [this] { EdtReferenciaExit(); };
-    MskEdtCEP->onExit = [this] { MskEdtCEPExit(); };
-
-    EdtNomePais->onKeyPress = [this](QChar& key) { EdtNomePaisKeyPress(key); };
-    EdtNomePais->onExit = [this] { EdtNomePaisExit(); };
-    DBEdtCodPais->onKeyPress = [this](QChar& key) { DBEdtCodPaisKeyPress(key); };
+    const std::pair<ui::Edit*, Handler> exits[] = {
+        {EdtUFResidencia, &TFrmModelo::EdtUFResidenciaExit},
+        {EdtNomeMunicipioResidencia, &TFrmModelo::EdtNomeMunicipioResidenciaExit},
+        {DBEdtCodMunicipioResidencia, &TFrmModelo::DBEdtCodMunicipioResidenciaExit},
+        {DBEdtDistrito, &TFrmModelo::DBEdtDistritoExit},
+        {DBEdtCodDistritoResidencia, &TFrmModelo::DBEdtCodDistritoResidenciaExit},
+        {DBEdtNomeBairro, &TFrmModelo::DBEdtNomeBairroExit},
+        {DBEdtCodBairro, &TFrmModelo::DBEdtCodBairroExit},
+        {EdtNumeroResidencia, &TFrmModelo::EdtNumeroResidenciaExit},
+        {EdtComplemento, &TFrmModelo::EdtComplementoExit},
+        {EdtReferencia, &TFrmModelo::EdtReferenciaExit},
+        {MskEdtCEP, &TFrmModelo::MskEdtCEPExit},
+        {EdtNomePais, &TFrmModelo::EdtNomePaisExit},
+        {EdtGeocampo1, &TFrmModelo::EdtGeocampo1Exit},
+        {EdtGeocampo2, &TFrmModelo::EdtGeocampo2Exit},
+    };
+    for (const auto& [edit, handler] : exits) {
+        edit->onExit = [this, handler] { (this->*handler)(); };
+    }
+    for (ui::Edit* street : {DBEdtNomeLogradouro, DBEdtCodLogradouro}) {
+        street->onExit = [this, street] { DBEdtNomeLogradouroExit(street); };
+    }
     DBEdtCodPais->onExit = [this] { DBEdtCodPaisExit(DBEdtCodPais); };
-
-    EdtGeocampo1->onKeyPress = [this](QChar& key) { EdtGeocampo1KeyPress(key); };
-    EdtGeocampo1->onExit = [this] { EdtGeocampo1Exit(); };
-    EdtGeocampo2->onKeyPress = [this](QChar& key) { EdtGeocampo2KeyPress(key); };
-    EdtGeocampo2->onExit = [this] { EdtGeocampo2Exit(); };
 }
 
 } // namespace notification

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LaunchContext.h"
 #include "data/TableCatalogue.h"
 #include "data/Value.h"
 #include "notification/AddressLevel.h"
@@ -14,11 +15,6 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
-
-namespace common {
-class MessageBoxes;
-struct LaunchContext;
-} // namespace common
 
 namespace data {
 class TDMConsulta;
