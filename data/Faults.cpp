@@ -9,7 +9,13 @@ namespace data {
 
 QString userReason(const std::exception& error) {
     const auto* database = dynamic_cast<const DatabaseError*>(&error);
-    switch (database != nullptr ? database->fault() : DatabaseError::Fault::Other) {
+    if (database == nullptr) {
+        // A fault of the program itself: its text means nothing to the user and goes to
+        // standard error only.
+        return QStringLiteral("Erro interno do programa. Os detalhes foram registrados para o "
+                              "suporte.");
+    }
+    switch (database->fault()) {
     case DatabaseError::Fault::ConnectionLost:
         return QStringLiteral("A conexão com o banco de dados foi perdida. Verifique o servidor e "
                               "tente novamente.");
@@ -29,8 +35,8 @@ QString userReason(const std::exception& error) {
     case DatabaseError::Fault::Other:
         break;
     }
-    // The server's (or the program's) first line, without its severity word; the detail and
-    // context lines stay on standard error.
+    // The server's first line, without its severity word; the detail and context lines stay on
+    // standard error.
     static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
     return QString::fromUtf8(error.what()).section(QLatin1Char('\n'), 0, 0).remove(severity);
 }

@@ -5,6 +5,7 @@
 #include "data/RecordBuffer.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -193,6 +194,23 @@ TEST(DatabaseFaults, TheServersRefusalsAUserCanActOnAreNamed) {
     }
     const DatabaseError full("could not extend file", Fault::DiskFull);
     EXPECT_EQ(data::userReason(full), "Não há espaço em disco no servidor do banco de dados.");
+}
+
+// A fault of the program fails the action like any other, but its own text (a column name, a
+// row number) is no reason a user can act on: the box names it as the program's.
+TEST(DatabaseFaults, AProgramFaultIsNeverGivenAsTheReason) {
+    const data::BufferError unknownColumn("unknown column: nu_idadee");
+    const std::logic_error broken("a user action's transaction is already running");
+    for (const std::exception* fault : {static_cast<const std::exception*>(&unknownColumn),
+                                        static_cast<const std::exception*>(&broken)}) {
+        SCOPED_TRACE(fault->what());
+        EXPECT_EQ(data::failureText("Erro na Gravação da Notificação", *fault),
+                  "Erro na Gravação da Notificação\nErro interno do programa. Os detalhes foram "
+                  "registrados para o suporte.");
+    }
+    // A server's message that names no known fault is still the server's own.
+    const DatabaseError refused("ERROR:  refused by trigger\nCONTEXT: x", Fault::Other);
+    EXPECT_EQ(data::userReason(refused), "refused by trigger");
 }
 
 } // namespace
