@@ -14,8 +14,8 @@ class Connection;
 // missing, in one transaction: it is created whole or not at all, and a prepared database gets
 // no DDL.
 //
-// Returns the server's reason (data/Faults.h) when the table is missing and could not be created (a login
-// without the right to create it); the caller says so once and goes on.
+// Returns the server's reason (data/Faults.h) when the table is missing and could not be created (a
+// login without the right to create it); the caller says so once and goes on.
 std::optional<QString> ensureBackupTable(Connection& connection);
 
 // The statements that create it, in their order.

@@ -6,6 +6,8 @@ build=${BUILD_DIR:-$root/build}
 source "$root/scripts/compiler-cache.sh"
 # The tests and benchmarks are built here, also in a folder that scripts/demo.sh configured
 # without them.
+# KORVA_WERROR=ON (as CI runs it) makes every warning fail the build.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DKORVA_BUILD_BENCH=ON "${compiler_cache_args[@]}" >/dev/null
+    -DKORVA_BUILD_BENCH=ON -DKORVA_WERROR="${KORVA_WERROR:-OFF}" "${compiler_cache_args[@]}" \
+    >/dev/null
 cmake --build "$build" -j "$(nproc)"
