@@ -16,6 +16,9 @@ void TFrmModelo::beginRecord(bool loading) {
     DBChckBxDuplicidade->setText(QStringLiteral("Não listar como duplicidade"));
     DBChckBxDuplicidade->setCheckValues(QStringLiteral("1"), QStringLiteral("0"));
     DBChckBxDuplicidade->setEnabled(true);
+    // A record is read from its first field down, whatever was scrolled to on the one before.
+    ScrollBox1->scrollToTop();
+    ScrollBox2->scrollToTop();
 }
 
 void TFrmModelo::restoreAsLoading(const std::function<void()>& restore) {
