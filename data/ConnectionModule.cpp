@@ -38,10 +38,16 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
         return nullptr;
     }
 
+    ConnectionParams params;
+    params.host = profile.hostname;
+    params.database = profile.database;
+    params.user = profile.username;
+    params.password = profile.password;
+    params.port = profile.ports;
+    params.bounds = profile.bounds;
     std::unique_ptr<Connection> connection;
     try {
-        connection = Connection::open({profile.hostname, profile.database, profile.username,
-                                       profile.password, profile.ports});
+        connection = Connection::open(params);
     } catch (const DatabaseError& error) {
         warn(QStringLiteral(
                  "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados "

@@ -14,6 +14,7 @@ const QString profileFileName = QStringLiteral("KorvaNet.ini");
 
 ConnectionProfile ConnectionProfile::read(const IniFile& file) {
     ConnectionProfile profile;
+    profile.bounds = WaitBounds::read(file);
     profile.hostname = file.value(section, QStringLiteral("Hostname"), missing);
     profile.database = file.value(section, QStringLiteral("Database"), missing);
     profile.drivername = file.value(section, QStringLiteral("Drivername"), missing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/IniFile.h"
+#include "data/WaitBounds.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,9 @@ struct ConnectionProfile {
     QList<int> ports{defaultPort};
 
     static constexpr int defaultPort = 5445;
+
+    // LockTimeout, StatementTimeout, NetworkTimeout (data/WaitBounds.h).
+    WaitBounds bounds;
 
     static ConnectionProfile read(const IniFile& file);
 };

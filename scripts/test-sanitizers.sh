@@ -21,6 +21,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compi
     -DKORVA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-# The pooled scenario runs repeat the scenarios through PgBouncer: the program's code is the same,
-# so the plain build's run covers them.
-ctest --output-on-failure -j "$(nproc)" --timeout 900 -E '^pooled/'
+# The pooled scenario runs repeat the scenarios through PgBouncer, and the lost-link table repeats
+# the same writes at every statement: the program's code is the same, so the plain build's run
+# covers them (the other flaky-network tests run here).
+ctest --output-on-failure -j "$(nproc)" --timeout 900 -E '^pooled/|LostLinkTable'
