@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FaultyRelay.h"
-#include "SaveTestSupport.h"
+#include "OwnServerSaveTest.h"
 #include "common/Scrambler.h"
 #include "conclusion/TFrmConclusao.h"
 #include "ui/Edit.h"
@@ -24,25 +24,22 @@ enum class Write {
 // The window's connection goes through a relay that breaks the link on demand. Every write
 // starts from the same database rows and ends, when undisturbed, with the same questions
 // answered no: the module ends.
-class FlakyNetwork : public notificationtest::SaveTest {
+class FlakyNetwork : public notificationtest::OwnServerSaveTest {
 protected:
     static constexpr const char* writtenTables[] = {"tb_notificacao", "tb_notificacao_negativa",
                                                     "tb_notificacao_exclusao_neg",
                                                     "tb_notificacao_exclusao"};
 
     void SetUp() override {
-        SaveTest::SetUp();
+        OwnServerSaveTest::SetUp();
         relay = std::make_unique<FaultyRelay>(testsupport::TestDatabase::host() + "/.s.PGSQL." +
                                               QString::number(testsupport::TestDatabase::port()));
     }
 
     void TearDown() override {
         waits.reset();
-        form.reset();
-        dm.reset();
-        conexao.reset();
+        OwnServerSaveTest::TearDown();
         relay.reset();
-        SaveTest::TearDown();
     }
 
     // The connection and query modules through the relay, with these bounds in the profile.
@@ -51,20 +48,8 @@ protected:
         form.reset();
         dm.reset();
         conexao.reset();
-        QFile profile(QDir(folder.path()).filePath(QStringLiteral("KorvaNet.ini")));
-        ASSERT_TRUE(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        profile.write(QStringLiteral("[CONEXAO]\nHostname=%1\nPort=%2\nDatabase=%3\n"
-                                     "Drivername=POSTGRESQL\nUsername=postgres\n%4\n")
-                          .arg(FaultyRelay::host())
-                          .arg(relay->port())
-                          .arg(db.name(), bounds)
-                          .toUtf8());
-        profile.close();
-        data::StartOptions options;
-        options.catalogue = &tables;
-        conexao = data::TDMConexao::create(folder.path(), boxes, options);
-        ASSERT_NE(conexao, nullptr);
-        dm = std::make_unique<data::TDMConsulta>(conexao->SQLCnctnKorvaNet(), boxes, tables);
+        writeProfile(FaultyRelay::host(), QString::number(relay->port()), db.name(), bounds);
+        openModules();
         // What the connection reads once about the tables it writes, read now: every write then
         // sends the same statements.
         for (const char* table : writtenTables) {
@@ -113,6 +98,15 @@ protected:
 
     static void act(Write write, TFrmConclusao& f) {
         f.click(write == Write::Deletion ? *f.BtBtnExcluir : *f.BtBtnSalvar);
+    }
+
+    // The user presses the write's button again, and answers its questions again.
+    void again(Write write, TFrmConclusao& f) {
+        boxes.clearShown();
+        if (write == Write::Deletion) {
+            queueAnswers(write);
+        }
+        act(write, f);
     }
 
     // Every row the writes touch, in a fixed order.

@@ -84,8 +84,7 @@ TEST_F(FlakySave, AHeldReplyEndsTheSaveWithinItsBound) {
         EXPECT_EQ(shownTexts(), QStringList({timedOut}));
         EXPECT_EQ(database(), before);
         EXPECT_EQ(typed(f), typedBefore);
-        boxes.clearShown();
-        act(Write::NewWithNamesakes, f);
+        again(Write::NewWithNamesakes, f);
         EXPECT_EQ(shownTexts(), clean.boxes);
         EXPECT_EQ(database(), clean.stored);
     }
@@ -110,8 +109,7 @@ TEST_F(FlakySave, AnOrphanedSessionHoldsTheKeyOnlyForABoundedTime) {
     EXPECT_TRUE(shownTexts()[0].contains("A conexão com o banco de dados foi perdida"));
     EXPECT_EQ(otherSessions(), "1");
 
-    boxes.clearShown();
-    act(Write::NewWithNamesakes, f);
+    again(Write::NewWithNamesakes, f);
     EXPECT_EQ(shownTexts(), QStringList({timedOut}));
     EXPECT_EQ(database(), before);
     EXPECT_EQ(typed(f), typedBefore);
@@ -120,8 +118,7 @@ TEST_F(FlakySave, AnOrphanedSessionHoldsTheKeyOnlyForABoundedTime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_EQ(otherSessions(), "0");
-    boxes.clearShown();
-    act(Write::NewWithNamesakes, f);
+    again(Write::NewWithNamesakes, f);
     EXPECT_EQ(shownTexts(), clean.boxes);
     EXPECT_EQ(database(), clean.stored);
 }
@@ -164,8 +161,7 @@ TEST_F(FlakySave, ASlowSaveCanBeCancelled) {
     EXPECT_FALSE(f.isTerminated());
 
     other->rollback();
-    boxes.clearShown();
-    act(Write::NewWithNamesakes, f);
+    again(Write::NewWithNamesakes, f);
     EXPECT_EQ(shownTexts(), clean.boxes);
     EXPECT_EQ(database(), clean.stored);
 }
@@ -212,20 +208,12 @@ TEST_P(UnknownOutcome, TheNextClickFindsOutBeforeItWrites) {
     EXPECT_FALSE(f.isTerminated());
 
     // Still out of reach: it is still not known, and nothing is written.
-    boxes.clearShown();
-    if (c.write == Write::Deletion) {
-        queueAnswers(c.write);
-    }
-    act(c.write, f);
+    again(c.write, f);
     ASSERT_EQ(boxesOf(c.write).size(), 1);
     EXPECT_TRUE(boxesOf(c.write)[0].startsWith("Erro: " + c.question));
 
     relay->setRefusing(false);
-    boxes.clearShown();
-    if (c.write == Write::Deletion) {
-        queueAnswers(c.write);
-    }
-    act(c.write, f);
+    again(c.write, f);
     EXPECT_EQ(database(), stored);
     EXPECT_EQ(shownTexts(), cleanBoxes);
     EXPECT_TRUE(f.isTerminated());

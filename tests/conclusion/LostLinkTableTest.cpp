@@ -59,11 +59,7 @@ TEST_P(LostLinkTable, EveryStatementOfTheWrite) {
         EXPECT_FALSE(f.isTerminated());
         EXPECT_EQ(typed(f), typedBefore);
 
-        boxes.clearShown();
-        if (c.write == Write::Deletion) {
-            queueAnswers(c.write);
-        }
-        act(c.write, f);
+        again(c.write, f);
         EXPECT_EQ(database(), stored);
         EXPECT_EQ(shownTexts(), cleanBoxes);
     }
