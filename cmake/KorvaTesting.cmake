@@ -28,10 +28,22 @@ add_test(NAME pgbouncer_stop
                  ${KORVA_TEST_PGHOST} ${KORVA_TEST_PGPORT} ${KORVA_TEST_POOL_PORT})
 set_tests_properties(pgbouncer_stop PROPERTIES FIXTURES_CLEANUP pgbouncer FIXTURES_REQUIRED pg)
 
-# korva_add_test(NAME SOURCES ... LIBS ... [DATABASE] [QT_OFFSCREEN])
+# Servers on TCP with and without TLS, with a test CA, for the tests of the connection's trust
+# (tests/support/pg_tls.sh, tests/support/TlsServers.h).
+set(KORVA_TEST_TLS_DIR "/tmp/korva-tls-${_korva_uid}-${_korva_build_hash}")
+add_test(NAME tls_servers_start
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/pg_tls.sh start ${KORVA_TEST_TLS_DIR})
+set_tests_properties(tls_servers_start PROPERTIES FIXTURES_SETUP tls)
+add_test(NAME tls_servers_stop
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/pg_tls.sh stop ${KORVA_TEST_TLS_DIR})
+set_tests_properties(tls_servers_stop PROPERTIES FIXTURES_CLEANUP tls)
+
+# korva_add_test(NAME SOURCES ... LIBS ... [DATABASE] [TLS_SERVERS] [QT_OFFSCREEN])
 # DATABASE: the suite needs the private cluster (see tests/support/TestDatabase.h).
+# TLS_SERVERS: the suite needs the TLS servers (see tests/support/TlsServers.h), and not the
+# private cluster.
 function(korva_add_test name)
-    cmake_parse_arguments(ARG "DATABASE;QT_OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DATABASE;TLS_SERVERS;QT_OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
@@ -42,6 +54,10 @@ function(korva_add_test name)
     if(ARG_DATABASE)
         list(APPEND _props FIXTURES_REQUIRED pg)
         target_link_libraries(${name} PRIVATE testsupport)
+    elseif(ARG_TLS_SERVERS)
+        list(APPEND _props FIXTURES_REQUIRED tls)
+        target_link_libraries(${name} PRIVATE testsupport)
+        target_compile_definitions(${name} PRIVATE KORVA_TEST_TLS_DIR="${KORVA_TEST_TLS_DIR}")
     endif()
     # Parameterised cases are named by their suite's name generator (tests/support/CaseNames.h),
     # never by their printed value, which may change from run to run.

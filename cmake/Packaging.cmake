@@ -7,7 +7,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS conclusao RUNTIME DESTINATION .)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/app/imagens DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/app/KorvaNet.ini.sample DESTINATION . RENAME KorvaNet.ini)
+# The profile may hold a password: readable by root and the group that the package's postinst
+# gives it (cmake/debian/postinst), never by everyone.
+install(FILES ${PROJECT_SOURCE_DIR}/app/KorvaNet.ini.sample DESTINATION . RENAME KorvaNet.ini
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korva-conclusao)
@@ -22,7 +25,9 @@ set(CPACK_STRIP_FILES ON)
 # the stand-in for Arial and the Portuguese texts of Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
-# The profile belongs to the installation once edited: an upgrade keeps it.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/conffiles)
+# The profile belongs to the installation once edited: an upgrade keeps it, and the group that
+# may read it.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/conffiles
+                                       ${PROJECT_SOURCE_DIR}/cmake/debian/postinst)
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_SOURCE_DIR}/dist)
 include(CPack)

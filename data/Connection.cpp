@@ -1,6 +1,7 @@
 #include "data/Connection.h"
 
 #include "data/CancelGrace.h"
+#include "data/ConnectionTrust.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -39,8 +40,8 @@ struct LinkBounds {
         interval = QByteArray::number(qMax<qint64>(1, network / 6));
         userTimeout = QByteArray::number(network * 1000);
     }
-    void addTo(QVarLengthArray<const char*, 16>& keys,
-               QVarLengthArray<const char*, 16>& values) const {
+    void addTo(QVarLengthArray<const char*, 24>& keys,
+               QVarLengthArray<const char*, 24>& values) const {
         for (const auto& [key, value] :
              {std::pair{"keepalives", "1"}, std::pair{"keepalives_idle", idle.constData()},
               std::pair{"keepalives_interval", interval.constData()},
@@ -155,11 +156,17 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     const QByteArray password = params.password.value_or(QString()).toUtf8();
     const QByteArray timeout = QByteArray::number(params.connectTimeoutSeconds);
 
-    QVarLengthArray<const char*, 16> keys{
+    // An empty value is libpq's default: an empty user is PGUSER, then the login name.
+    QVarLengthArray<const char*, 24> keys{
         "host", "port", "dbname", "user", "connect_timeout", "client_encoding"};
-    QVarLengthArray<const char*, 16> values{host.constData(),     port.constData(),
+    QVarLengthArray<const char*, 24> values{host.constData(),     port.constData(),
                                             database.constData(), user.constData(),
                                             timeout.constData(),  "UTF8"};
+    const auto trust = trustKeywords(params.trust);
+    for (const auto& [keyword, value] : trust) {
+        keys.append(keyword);
+        values.append(value.constData());
+    }
     const LinkBounds link(params.bounds);
     link.addTo(keys, values);
     // Of several servers, the first that accepts writes: a standby is passed over. One server
@@ -182,11 +189,14 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     }
     if (PQstatus(conn) != CONNECTION_OK) {
         QString message = errorText(PQerrorMessage(conn));
+        // A server refused for want of trust stops the attempt: it is the last one tried.
+        const QString host = QString::fromUtf8(PQhost(conn));
+        const QString port = QString::fromUtf8(PQport(conn));
         PQfinish(conn);
         if (params.password && !params.password->isEmpty()) {
             message.replace(*params.password, QStringLiteral("***"));
         }
-        throw DatabaseError(message);
+        throw ConnectFailure(message, {host, port}, trustFailure(message));
     }
     return std::unique_ptr<Connection>(
         new Connection(conn, params.password.value_or(QString()), params.bounds));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ServerDates.h"
+#include "data/TrustSettings.h"
 #include "data/Value.h"
 #include "data/WaitBounds.h"
 
@@ -55,10 +56,12 @@ struct ConnectionParams {
     // that order, that accepts writes, so a standby is passed over, and a promoted one is found
     // when a dropped connection is opened again.
     QString host;
-    QString database, user;
+    QString database;
+    QString user; // empty: libpq chooses (PGUSER, then the operating system's login name)
     std::optional<QString> password; // absent: libpq's own sources (password file, environment)
     Ports port = 5445;
     int connectTimeoutSeconds = 10;
+    TrustSettings trust = {};
     WaitBounds bounds{};
 };
 
@@ -123,6 +126,7 @@ public:
 
     // Connects with keyword/value pairs (never a conninfo text) and client encoding UTF8. No
     // other setting is sent: a transaction pooler refuses or loses what a session sets.
+    // Throws ConnectFailure (data/ConnectionTrust.h) when no server could be connected to.
     static std::unique_ptr<Connection> open(const ConnectionParams& params);
     ~Connection();
     Connection(const Connection&) = delete;

@@ -1,14 +1,62 @@
 #include "data/ConnectionModule.h"
 
 #include "common/MessageBoxes.h"
+#include "data/BackupTable.h"
 #include "data/ConnectionProfile.h"
+#include "data/ConnectionTrust.h"
 #include "data/IniFile.h"
 #include "data/ResultMemory.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace data {
+
+namespace {
+
+const QString unreachableWarning = QStringLiteral(
+    "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados esteja "
+    "inicializado e que o arquivo INI esteja corretamente configurado!");
+
+// What failed, for a server reached but not trusted: the password was not sent to it.
+QString trustWarning(TrustFailure failure, const ServerAddress& server) {
+    const QString name = QStringLiteral("%1 (porta %2)").arg(server.host, server.port);
+    switch (failure) {
+    case TrustFailure::Certificate:
+        return QStringLiteral("Conexão recusada: o certificado do servidor de banco de dados %1 "
+                              "não foi verificado. Confira o nome do servidor e o certificado "
+                              "raiz (SSLRootCert) no KorvaNet.ini.")
+            .arg(name);
+    case TrustFailure::NoTls:
+        return QStringLiteral("Conexão recusada: o servidor de banco de dados %1 não ofereceu a "
+                              "conexão segura (TLS) exigida pelo KorvaNet.ini (SSLMode).")
+            .arg(name);
+    case TrustFailure::ChannelBinding:
+        return QStringLiteral("Conexão recusada: o servidor de banco de dados %1 não comprovou "
+                              "sua identidade pela vinculação de canal exigida pelo KorvaNet.ini "
+                              "(ChannelBinding).")
+            .arg(name);
+    case TrustFailure::Tls:
+        return QStringLiteral("Conexão recusada: não foi possível estabelecer a conexão segura "
+                              "(TLS) com o servidor de banco de dados %1.")
+            .arg(name);
+    case TrustFailure::None:
+        break;
+    }
+    return unreachableWarning;
+}
+
+// A relative root certificate lies beside the profile, wherever the program was started from.
+QString besideProfile(const QString& file, const QString& profilePath) {
+    if (file.isEmpty() || QDir::isAbsolutePath(file)) {
+        return file;
+    }
+    return QFileInfo(profilePath).absoluteDir().filePath(file);
+}
+
+} // namespace
 
 TDMConexao::TDMConexao(std::unique_ptr<Connection> connection, DialectTemplates templates,
                        QString profilePath, QString driverName)
@@ -38,21 +86,28 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
         return nullptr;
     }
 
-    ConnectionParams params;
-    params.host = profile.hostname;
-    params.database = profile.database;
-    params.user = profile.username;
-    params.password = profile.password;
-    params.port = profile.ports;
+    if (profile.fault) {
+        warn(QStringLiteral("Valor inválido para %1 no KorvaNet.ini: \"%2\"")
+                 .arg(profile.fault->key, profile.fault->value),
+             QStringLiteral("%1 aceita %2. Arquivo lido: %3")
+                 .arg(profile.fault->key, profile.fault->accepted, path));
+        return nullptr;
+    }
+
+    ConnectionParams params{profile.hostname, profile.database, profile.username, profile.password,
+                            profile.ports};
+    params.trust = profile.trust;
+    params.trust.sslRootCert = besideProfile(profile.trust.sslRootCert, path);
     params.bounds = profile.bounds;
     std::unique_ptr<Connection> connection;
     try {
         connection = Connection::open(params);
-    } catch (const DatabaseError& error) {
-        warn(QStringLiteral(
-                 "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados "
-                 "esteja inicializado e que o arquivo INI esteja corretamente configurado!"),
+    } catch (const ConnectFailure& error) {
+        warn(trustWarning(error.trust(), error.server()),
              QString::fromUtf8(error.what()).simplified());
+        return nullptr;
+    } catch (const DatabaseError& error) {
+        warn(unreachableWarning, QString::fromUtf8(error.what()).simplified());
         return nullptr;
     }
     if (options.recordStatements) {
@@ -62,7 +117,11 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
     const QString driver = profile.drivername.left(DialectTemplates::maxDriverNameLength);
     std::unique_ptr<TDMConexao> module(
         new TDMConexao(std::move(connection), DialectTemplates(file, driver), path, driver));
-    module->ensureBackupTable();
+    if (const auto refused = ensureBackupTable(module->SQLCnctnKorvaNet())) {
+        warn(QStringLiteral("A tabela de backup (tb_backup) não existe neste banco de dados e não "
+                            "pôde ser criada. Peça ao administrador do banco de dados que a crie."),
+             refused->simplified());
+    }
     TableCatalogue& tables = options.catalogue ? *options.catalogue : catalogue();
     tables.CarregaCatalogo(module->DatabaseKind());
     return module;
@@ -74,65 +133,6 @@ QString TDMConexao::LeConversao(const QString& templateName, const QStringList& 
 
 QString TDMConexao::DataSQL(const QString& ddmmyyyy) const {
     return templates_.DataSQL(ddmmyyyy);
-}
-
-void TDMConexao::ensureBackupTable() {
-    try {
-        connection_->exec(QStringLiteral("select * from tb_backup"));
-        return;
-    } catch (const DatabaseError&) {
-        // Missing: created below.
-    }
-    for (const QString& statement : backupTableStatements()) {
-        try {
-            connection_->exec(statement);
-        } catch (const DatabaseError&) {
-            // Another statement may still do its part (the grants need a role korva).
-        }
-    }
-}
-
-const QStringList& TDMConexao::backupTableStatements() {
-    static const QStringList statements = {
-        QStringLiteral(
-            "CREATE SEQUENCE SQ_BACKUP  INCREMENT BY 1  START WITH 1  MINVALUE 1  CACHE 1 "),
-        QStringLiteral("COMMIT"),
-        QStringLiteral(
-            "CREATE TABLE TB_BACKUP  (CO_SEQ_BACKUP      NUMERIC(10)  DEFAULT NEXTVAL('sq_backup') "
-            "NOT NULL  CONSTRAINT NN_BACKUP_COSEQBACKUP CHECK (CO_SEQ_BACKUP IS  NOT NULL),  "
-            "DS_BACKUP          VARCHAR(255)                   NOT NULL  CONSTRAINT "
-            "NN_BACKUP_DSBACKUP CHECK(DS_BACKUP is not NULL),  NO_RESPONSAVEL VARCHAR(100) not "
-            "NULL  CONSTRAINT NN_BACKUP_NORESPONSAVEL CHECK(NO_RESPONSAVEL is not NULL),  "
-            "DT_BACKUP "
-            "DATE not NULL  CONSTRAINT NN_BACKUP_DTBACKUP CHECK(DT_BACKUP is not NULL),  HR_BACKUP "
-            "VARCHAR(8) not NULL  CONSTRAINT NN_BACKUP_HRBACKUP CHECK(HR_BACKUP is not NULL),  "
-            "TP_BANCO VARCHAR(2) not NULL  CONSTRAINT NN_BACKUP_TPBANCO CHECK(TP_BANCO is not "
-            "NULL),  TP_SISTEMA_OPERACIONAL VARCHAR(2) not NULL  CONSTRAINT "
-            "NN_BACKUP_TPSISTEMAOPERACIONAL CHECK(TP_SISTEMA_OPERACIONAL is not NULL),  NO_ARQUIVO "
-            "VARCHAR(100) not NULL  CONSTRAINT NN_BACKUP_NOARQUIVO CHECK(NO_ARQUIVO is not NULL),  "
-            "SG_SISTEMA_BACKUP VARCHAR(15) not NULL  CONSTRAINT NN_BACKUP_SGSISTEMA "
-            "CHECK(SG_SISTEMA_BACKUP is not NULL),  CONSTRAINT PK_BACKUP PRIMARY "
-            "KEY(CO_SEQ_BACKUP));"),
-        QStringLiteral("COMMIT"),
-        QStringLiteral("COMMENT on TABLE TB_BACKUP is 'Tabela de informações sobre o backup dos "
-                       "dados no Estado'"),
-        QStringLiteral(
-            " COMMENT on COLUMN TB_BACKUP.CO_SEQ_BACKUP is 'Código Sequencial de Backup'"),
-        QStringLiteral("COMMENT on COLUMN TB_BACKUP.DS_BACKUP is 'Descrição do Backup'"),
-        QStringLiteral(
-            "COMMENT on COLUMN TB_BACKUP.NO_RESPONSAVEL is 'Nome do Responsável pelo Backup'"),
-        QStringLiteral("COMMENT on COLUMN TB_BACKUP.DT_BACKUP is 'Data do Backup'"),
-        QStringLiteral("COMMENT on COLUMN TB_BACKUP.HR_BACKUP is 'Hora do Backup'"),
-        QStringLiteral("COMMENT on COLUMN TB_BACKUP.TP_BANCO is 'Tipo do Banco do Backup'"),
-        QStringLiteral("COMMENT on COLUMN TB_BACKUP.TP_SISTEMA_OPERACIONAL is 'Tipo do Sistema "
-                       "Operacional do Backup'"),
-        QStringLiteral("COMMENT on COLUMN TB_BACKUP.NO_ARQUIVO is  'Nome do Arquivo do Backup'"),
-        QStringLiteral(
-            "COMMENT on COLUMN TB_BACKUP.SG_SISTEMA_BACKUP is 'Backup referente ao Sistema'"),
-        QStringLiteral("GRANT ALL ON TABLE sq_backup TO korva WITH GRANT OPTION;"),
-        QStringLiteral("GRANT ALL ON TABLE tb_backup TO korva WITH GRANT OPTION;"),
-    };
-    return statements;
 }
 
 } // namespace data

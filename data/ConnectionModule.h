@@ -21,12 +21,13 @@ struct StartOptions {
 };
 
 // The first object of the program: reads the connection profile beside the program, checks its
-// driver, opens the one connection, makes sure the backup table exists and fills the table
-// catalogue.
+// driver and its values, opens the one connection, makes sure the backup table exists
+// (data/BackupTable.h) and fills the table catalogue.
 class TDMConexao {
 public:
-    // nullptr after a wrong driver or a failed connection, once the warning box was shown; the
-    // program then ends.
+    // nullptr after a wrong driver, a profile value that cannot be used or a failed connection,
+    // once the warning box was shown; the program then ends. A server that was reached but not
+    // trusted (data/ConnectionTrust.h) has a warning of its own, naming it and what failed.
     static std::unique_ptr<TDMConexao>
     create(const QString& programFolder, common::MessageBoxes& boxes, StartOptions options = {});
 
@@ -38,14 +39,9 @@ public:
     QString LeConversao(const QString& templateName, const QStringList& args) const;
     QString DataSQL(const QString& ddmmyyyy) const;
 
-    // Run when "select * from tb_backup" fails, each on its own; their errors are ignored. A
-    // failed COMMIT is ignored as well: outside a transaction the server only warns.
-    static const QStringList& backupTableStatements();
-
 private:
     TDMConexao(std::unique_ptr<Connection> connection, DialectTemplates templates,
                QString profilePath, QString driverName);
-    void ensureBackupTable();
 
     std::unique_ptr<Connection> connection_;
     DialectTemplates templates_;

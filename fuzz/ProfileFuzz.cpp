@@ -1,4 +1,5 @@
-// The profile reader: any bytes give some file without failing; a file written from sections and
+// The profile reader: any bytes give some file without failing, and a profile whose ports and
+// trust settings are libpq's own or else a fault naming a key; a file written from sections and
 // keys gives back, for each, the first value written, whatever the case of the names.
 #include "FuzzSupport.h"
 #include "data/ConnectionProfile.h"
@@ -24,6 +25,20 @@ void checkAnyBytes(FuzzedDataProvider& in) {
     FUZZ_CHECK(hasHost || profile.hostname == QStringLiteral("ERRO"));
     FUZZ_CHECK(profile.password.has_value() ==
                file.contains(QStringLiteral("conexao"), QStringLiteral("PASSWORD")));
+    if (profile.fault) {
+        FUZZ_CHECK(file.contains(QStringLiteral("CONEXAO"), profile.fault->key));
+        return;
+    }
+    const qsizetype hosts = profile.hostname.split(u',').size();
+    FUZZ_CHECK(profile.ports.size() == 1 || profile.ports.size() == hosts);
+    for (const int port : profile.ports) {
+        FUZZ_CHECK(port >= 1 && port <= 65535);
+    }
+    const auto validOrEmpty = [](const QString& value, const QStringList& values) {
+        return value.isEmpty() || values.contains(value);
+    };
+    FUZZ_CHECK(validOrEmpty(profile.trust.sslMode, data::TrustSettings::sslModes()));
+    FUZZ_CHECK(validOrEmpty(profile.trust.channelBinding, data::TrustSettings::channelBindings()));
 }
 
 void checkWrittenFile(FuzzedDataProvider& in) {

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Writes a connection profile (KorvaNet.ini) for a server reached through HOST (a socket folder
-# or a host name). Usage: write-profile.sh FILE HOST PORT DATABASE
+# or a host name). Usage: write-profile.sh FILE HOST PORT DATABASE [LOGIN]
+# LOGIN: the login the program uses (postgres when not given).
 set -euo pipefail
-file=$1 host=$2 port=$3 database=$4
+file=$1 host=$2 port=$3 database=$4 login=${5:-postgres}
 cat >"$file" <<INI
 [CONEXAO]
 Hostname=$host
 Database=$database
 Drivername=POSTGRESQL
-Username=postgres
+Username=$login
 Port=$port
 
 [POSTGRESQL Conversao]

@@ -2,11 +2,13 @@
 
 #include "DataTestSupport.h"
 #include "common/RecordingMessageBoxes.h"
+#include "data/BackupTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@ using data::TDMConexao;
 using testsupport::TestDatabase;
 
 const QString driverWarning = "Favor verifica o driver utilizado no KorvaNet.ini";
+const QString askForTheTable = "select to_regclass($1) is not null";
 const QString connectionWarning =
     "Banco de dados não localizado!!! Certifique-se que o servidor de banco de dados esteja "
     "inicializado e que o arquivo INI esteja corretamente configurado!";
@@ -28,6 +31,7 @@ struct Profile {
     QString database;
     QString port;
     std::optional<QString> driver = QString("postgresql");
+    std::optional<QString> username = QString("postgres");
 };
 
 // A program folder holding a connection profile (and nothing else).
@@ -40,7 +44,9 @@ public:
         if (profile.driver) {
             text += "Drivername=" + *profile.driver + "\n";
         }
-        text += "Username=postgres\n";
+        if (profile.username) {
+            text += "Username=" + *profile.username + "\n";
+        }
         text += "Port=" + profile.port + "\n";
         text += "[POSTGRESQL Conversao]\n"
                 "fmt_Date=dd/mm/yyyy\n"
@@ -217,7 +223,7 @@ TEST(TDMConexao, ConnectsToTheFirstListedServerThatIsUp) {
     }
 }
 
-TEST(TDMConexao, TheBackupTableIsCreatedOnlyWhenMissing) {
+TEST(TDMConexao, TheBackupTableIsCreatedWholeOnlyWhenMissing) {
     TestDatabase db;
     ASSERT_EQ(db.scalar("select to_regclass('tb_backup') is null"), "t");
     ProgramFolder folder(testProfile(db));
@@ -226,10 +232,13 @@ TEST(TDMConexao, TheBackupTableIsCreatedOnlyWhenMissing) {
 
     auto first = TDMConexao::create(folder.path(), boxes, recordingInto(tables));
     ASSERT_NE(first, nullptr);
-    QStringList expected = {"select * from tb_backup"};
-    expected += TDMConexao::backupTableStatements();
+    // No role korva on the test cluster: no grants to it.
+    QStringList expected = {askForTheTable, "BEGIN"};
+    expected += data::backupTableStatements();
+    expected += QStringList{"select to_regrole($1) is not null", "COMMIT"};
     EXPECT_EQ(datatest::recordedTexts(first->SQLCnctnKorvaNet()), expected);
-    EXPECT_EQ(TDMConexao::backupTableStatements().size(), 16);
+    EXPECT_EQ(first->SQLCnctnKorvaNet().recorded().first().params,
+              QList<data::Value>({QString("tb_backup")}));
     EXPECT_EQ(db.scalar("select to_regclass('public.tb_backup') is not null"), "t");
     EXPECT_EQ(db.scalar("select obj_description('public.tb_backup'::regclass)"),
               "Tabela de informações sobre o backup dos dados no Estado");
@@ -240,9 +249,143 @@ TEST(TDMConexao, TheBackupTableIsCreatedOnlyWhenMissing) {
 
     auto second = TDMConexao::create(folder.path(), boxes, recordingInto(tables));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(datatest::recordedTexts(second->SQLCnctnKorvaNet()),
-              QStringList({"select * from tb_backup"}));
+    EXPECT_EQ(datatest::recordedTexts(second->SQLCnctnKorvaNet()), QStringList({askForTheTable}));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A login of the test cluster, for this test only.
+class ScopedLogin {
+public:
+    ScopedLogin(const TestDatabase& db, const QString& name) : db_(db), name_(name) {
+        db_.exec("drop role if exists " + name_);
+        db_.exec("create role " + name_ + " login");
+    }
+    ~ScopedLogin() { db_.exec("drop role if exists " + name_); }
+    const QString& name() const { return name_; }
+
+private:
+    const TestDatabase& db_;
+    QString name_;
+};
+
+QString uniqueLogin(const QString& prefix) {
+    return prefix + QString::number(getpid());
+}
+
+TEST(TDMConexao, ABackupTableItMayNotCreateIsSaidOnceAndTheStartGoesOn) {
+    TestDatabase db;
+    ScopedLogin login(db, uniqueLogin("korva_sem_ddl_"));
+    Profile profile = testProfile(db);
+    profile.username = login.name();
+    ProgramFolder folder(profile);
+    RecordingMessageBoxes boxes;
+    data::TableCatalogue tables;
+
+    auto module = TDMConexao::create(folder.path(), boxes, recordingInto(tables));
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].kind, MessageBoxes::Kind::Atencao);
+    EXPECT_EQ(boxes.shown()[0].text,
+              "A tabela de backup (tb_backup) não existe neste banco de dados e não pôde ser "
+              "criada. Peça ao administrador do banco de dados que a crie.\npermission denied "
+              "for schema public");
+    // The first refusal ends the attempt: nothing more is tried in the failed transaction.
+    EXPECT_EQ(datatest::recordedTexts(module->SQLCnctnKorvaNet()),
+              QStringList({askForTheTable, "BEGIN", data::backupTableStatements().first(),
+                           "ROLLBACK", askForTheTable}));
+    EXPECT_EQ(db.scalar("select to_regclass('public.sq_backup') is null"), "t");
+    EXPECT_EQ(tables[data::Table::Configuracao], "dbkorva.tb_configuracao");
+    module.reset();
+}
+
+TEST(TDMConexao, APortThatIsNoPortStopsTheStartNamingTheKey) {
+    QTemporaryDir socketFolder;
+    FakeServerSocket server(socketFolder.path(), 5445);
+    ProgramFolder folder({socketFolder.path(), "korva", "5445x"});
+    RecordingMessageBoxes boxes;
+    data::TableCatalogue tables;
+
+    EXPECT_EQ(TDMConexao::create(folder.path(), boxes, into(tables)), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].kind, MessageBoxes::Kind::Atencao);
+    EXPECT_EQ(boxes.shown()[0].text,
+              "Valor inválido para Port no KorvaNet.ini: \"5445x\"\nPort aceita um número de "
+              "porta (de 1 a 65535) para todos os servidores, ou um por servidor de Hostname, "
+              "separados por vírgulas. Arquivo lido: " +
+                  QDir(folder.path()).filePath("korvanet.INI"));
+    EXPECT_FALSE(server.wasContacted());
+    EXPECT_EQ(tables[data::Table::Configuracao], "");
+}
+
+// Sets an environment variable for the life of the object, as it was before afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<QByteArray>& value)
+        : name_(name),
+          old_(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        set(value);
+    }
+    ~ScopedEnvironment() { set(old_); }
+
+private:
+    void set(const std::optional<QByteArray>& value) {
+        if (value) {
+            qputenv(name_, *value);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<QByteArray> old_;
+};
+
+QString operatingSystemLogin() {
+    const passwd* entry = getpwuid(geteuid());
+    return entry != nullptr ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+TEST(TDMConexao, AnEmptyUsernameLogsInAsThePersonWhoStartedTheProgram) {
+    TestDatabase db;
+    ScopedLogin person(db, uniqueLogin("korva_pessoa_"));
+    // The operating system's login name is a login of the cluster too.
+    const QString systemLogin = operatingSystemLogin();
+    ASSERT_FALSE(systemLogin.isEmpty());
+    db.exec("do $$ begin create role \"" + systemLogin +
+            "\" login; exception when duplicate_object then null; end $$");
+    const struct {
+        const char* what;
+        std::optional<QByteArray> pguser;
+        QString login;
+    } cases[] = {
+        {"PGUSER", person.name().toUtf8(), person.name()},
+        {"the login name", std::nullopt, systemLogin},
+    };
+    Profile profile = testProfile(db);
+    profile.username = "";
+    ProgramFolder folder(profile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnvironment pguser("PGUSER", c.pguser);
+        RecordingMessageBoxes boxes;
+        data::TableCatalogue tables;
+        auto module = TDMConexao::create(folder.path(), boxes, into(tables));
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->SQLCnctnKorvaNet().exec("select current_user").text(0, 0), c.login);
+    }
+}
+
+TEST(TDMConexao, AMissingUsernameIsThePostgresLoginWhateverPguserSays) {
+    TestDatabase db;
+    ScopedLogin person(db, uniqueLogin("korva_pessoa_"));
+    ScopedEnvironment pguser("PGUSER", person.name().toUtf8());
+    Profile profile = testProfile(db);
+    profile.username.reset();
+    ProgramFolder folder(profile);
+    RecordingMessageBoxes boxes;
+    data::TableCatalogue tables;
+    auto module = TDMConexao::create(folder.path(), boxes, into(tables));
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->SQLCnctnKorvaNet().exec("select current_user").text(0, 0), "postgres");
 }
 
 } // namespace

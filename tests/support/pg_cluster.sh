@@ -26,7 +26,9 @@ running() {
 }
 
 # Throwaway test clusters trade durability for speed; a kept (demo) cluster does not.
+# Each logged line names its database and SQLSTATE: a run can find the errors it caused.
 options="-k $dir -p $port -c listen_addresses='' -c max_connections=200"
+options+=" -c log_line_prefix='%m [%p] %d %e '"
 [ "$cmd" = start ] && options+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
 
 start_server() {
