@@ -19,10 +19,11 @@ milliseconds since(Clock::time_point start) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
 }
 
-// Waits until the socket has something to read or the time is up.
+// Waits until the socket has something to read or the time is up (never a negative time, which
+// poll would take for no limit at all).
 void waitForInput(int socket, milliseconds limit) {
     pollfd descriptor{socket, POLLIN, 0};
-    ::poll(&descriptor, 1, int(limit.count()));
+    ::poll(&descriptor, 1, int(std::max<milliseconds::rep>(0, limit.count())));
 }
 
 } // namespace
