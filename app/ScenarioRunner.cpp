@@ -1,5 +1,6 @@
 #include "app/ScenarioRunner.h"
 
+#include "app/ScenarioKeys.h"
 #include "app/ScenarioTarget.h"
 #include "common/Clock.h"
 #include "common/Dates.h"
@@ -35,17 +36,6 @@ ui::Control& controlOf(ScenarioTarget& target, const QString& name) {
     } catch (const ui::UnknownControl&) {
         throw ScenarioError(QStringLiteral("no control named '%1'").arg(name.trimmed()));
     }
-}
-
-QChar namedKey(const QString& name) {
-    static const QHash<QString, QChar> keys{{QStringLiteral("Enter"), QChar(13)},
-                                            {QStringLiteral("Tab"), QChar(9)},
-                                            {QStringLiteral("Esc"), QChar(27)},
-                                            {QStringLiteral("Backspace"), QChar(8)}};
-    const auto found = keys.find(name.trimmed());
-    if (found == keys.end())
-        throw ScenarioError(QStringLiteral("unknown key '%1'").arg(name.trimmed()));
-    return *found;
 }
 
 // The grid of the selection frame that is showing.
@@ -122,7 +112,12 @@ void ScenarioRunner::perform(const ScenarioStep& step) {
     } else if (step.verb == QLatin1String("type")) {
         formOf(target_).typeText(argument);
     } else if (step.verb == QLatin1String("key")) {
-        formOf(target_).pressKey(namedKey(argument));
+        const std::optional<ScenarioKey> key = parseScenarioKey(argument);
+        if (!key)
+            throw ScenarioError(QStringLiteral("unknown key '%1'").arg(argument.trimmed()));
+        pressScenarioKey(formOf(target_), *key, clipboard_);
+    } else if (step.verb == QLatin1String("paste")) {
+        formOf(target_).paste(argument);
     } else if (step.verb == QLatin1String("click")) {
         ui::Control& control = controlOf(target_, argument);
         formOf(target_).click(control);

@@ -35,6 +35,7 @@ private:
     ScenarioMessageBoxes boxes_;
     reports::KeptDocument printed_;
     reports::InstalledPreview installed_{printed_};
+    QString clipboard_; // the scenario's own, for Ctrl+C, Ctrl+X and Ctrl+V
     qsizetype expectedMessages_ = 0;
     bool failed_ = false;
 };

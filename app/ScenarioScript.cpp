@@ -7,9 +7,9 @@ namespace app {
 namespace {
 
 const QSet<QString>& verbs() {
-    static const QSet<QString> known{"today", "launch", "answer",   "focus", "type",
-                                     "key",   "click",  "dblclick", "row",   "tick",
-                                     "close", "sql",    "expect",   "export"};
+    static const QSet<QString> known{"today", "launch", "answer", "focus",    "type",
+                                     "paste", "key",    "click",  "dblclick", "row",
+                                     "tick",  "close",  "sql",    "expect",   "export"};
     return known;
 }
 

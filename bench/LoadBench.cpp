@@ -126,11 +126,9 @@ int runWindow(int window, const Options& options, int ready, int programStart, i
             Save save;
             save.ms = bench::millisecondsOf([&] { f.click(*f.BtBtnSalvar); });
             program->connection().stopRecording();
-            if (f.record().GravacaoRecusada || !program->boxes.errors.isEmpty()) {
+            // A save the database refused always says so in its failure box.
+            if (!program->boxes.errors.isEmpty()) {
                 save.failure = program->boxes.errors.join(QLatin1Char(' '));
-                if (save.failure.isEmpty()) {
-                    save.failure = QStringLiteral("refused without a message");
-                }
             } else {
                 sent.append(program->connection().recorded());
             }

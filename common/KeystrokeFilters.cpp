@@ -1,5 +1,7 @@
 #include "common/KeystrokeFilters.h"
 
+#include <QString>
+
 namespace common {
 
 namespace {
@@ -13,9 +15,26 @@ bool isDigit(QChar key) {
     return key >= u'0' && key <= u'9';
 }
 
-bool isLetter(QChar key) {
-    return (key >= u'A' && key <= u'Z') || (key >= u'a' && key <= u'z') || key == u'Ç' ||
-           key == u'ç';
+bool isPlainLetter(QChar key) {
+    return (key >= u'A' && key <= u'Z') || (key >= u'a' && key <= u'z');
+}
+
+// A plain letter with accents (é, Ã, ñ) becomes that letter, as the name rules store it; Ç and ç
+// are kept, for the rules fold them themselves. Anything else is no letter: QChar(0).
+QChar asLetter(QChar key) {
+    if (isPlainLetter(key) || key == u'Ç' || key == u'ç') {
+        return key;
+    }
+    const QString parts = QString(key).normalized(QString::NormalizationForm_D);
+    if (parts.size() < 2 || !isPlainLetter(parts.front())) {
+        return QChar(0);
+    }
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].category() != QChar::Mark_NonSpacing) {
+            return QChar(0);
+        }
+    }
+    return parts.front();
 }
 
 QChar refuse(MessageBoxes& boxes, const QString& warning) {
@@ -33,8 +52,12 @@ QChar SoNumeros(QChar key, MessageBoxes& boxes) {
 }
 
 QChar SoLetras(QChar key, MessageBoxes& boxes) {
-    if (isControlKey(key) || isLetter(key)) {
+    if (isControlKey(key)) {
         return key;
+    }
+    const QChar letter = asLetter(key);
+    if (!letter.isNull()) {
+        return letter;
     }
     return refuse(boxes, QStringLiteral("O campo só recebe letras!"));
 }

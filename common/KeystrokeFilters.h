@@ -12,7 +12,8 @@ namespace common {
 
 // Digits 0-9.
 QChar SoNumeros(QChar key, MessageBoxes& boxes);
-// A-Z, a-z, Ç and ç; other accented letters are refused.
+// A-Z, a-z, Ç and ç. Any other accented letter is taken as its plain letter (é gives e, Ã gives
+// A), the letter that the name rules store for it, so a name keeps every letter typed.
 QChar SoLetras(QChar key, MessageBoxes& boxes);
 // As SoLetras, plus the blank.
 QChar SoLetrasEspaco(QChar key, MessageBoxes& boxes);

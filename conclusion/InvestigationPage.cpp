@@ -91,6 +91,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     wireInvestigationPage();
     wirePrintMenu();
     wireConclusionActions();
+    wireCaption();
 }
 
 TFrmConclusao::~TFrmConclusao() = default;

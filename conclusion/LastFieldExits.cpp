@@ -16,7 +16,8 @@ void TFrmConclusao::DBEdtZonaExit() {
         return;
     }
     TabSheet2->setTabVisible(true);
-    if (CarregandoRegistro || ModoInvestigacao) {
+    // A record this window may not write moves on as one being loaded does.
+    if (CarregandoRegistro || ModoInvestigacao || !mayWrite()) {
         openInvestigationAtFirstField();
         return;
     }
@@ -35,8 +36,8 @@ void TFrmConclusao::EdtNomePaisExit() {
         return;
     }
     static const QStringList neverSavedHere = {"W64", "X29", "B54", "A92.0"};
-    if (!CarregandoRegistro && !ModoInvestigacao && TipoAgravo == QLatin1String("AGUDA") &&
-        !neverSavedHere.contains(launch_.CodigoAgravo)) {
+    if (!CarregandoRegistro && !ModoInvestigacao && mayWrite() &&
+        TipoAgravo == QLatin1String("AGUDA") && !neverSavedHere.contains(launch_.CodigoAgravo)) {
         BtBtnSalvarClick();
     } else {
         openInvestigationAtFirstField();

@@ -7,7 +7,7 @@
 namespace conclusion {
 
 void TFrmConclusao::BtBtnCancelarClick() {
-    if (selectionGridVisible()) {
+    if (selectionGridVisible() || !mayWrite()) {
         return;
     }
     if (dm_.ClntDtStInvestigacao.isActive()) {
@@ -48,7 +48,7 @@ void TFrmConclusao::BtBtnSairClick() {
     }
     if (selectionGridVisible()) {
         endModule = true;
-    } else if (BtBtnSalvar->isEnabled() && recordUnsaved()) {
+    } else if (mayWrite() && BtBtnSalvar->isEnabled() && recordUnsaved()) {
         if (boxes_.MsgConfirmacao(QStringLiteral("Deseja salvar a ficha?"))) {
             Saindo = true;
             BtBtnSalvarClick();

@@ -33,7 +33,7 @@ void TFrmConclusao::FramSelecionaPrincipalDBGrdSelecionaExit() {
     }
     if (isEditing(notificacao) && lblCodAgravo->text() == QLatin1String("B01.9")) {
         Timer1->setEnabled(false);
-        BtBtnSalvar->setEnabled(true);
+        BtBtnSalvar->setEnabled(mayWrite());
     }
     if (CarregandoRegistro) {
         Carrega_Conclusao();
@@ -49,7 +49,7 @@ void TFrmConclusao::Carrega_Conclusao() {
         resolveStoredInfectionPlace();
         showStoredAutochthony();
         PageControl1->setActivePage(*TabSheet1);
-        if (!SomenteLeitura) {
+        if (mayWrite()) {
             BtBtnExcluir->setEnabled(true);
         }
         ModoInvestigacao = true;
@@ -61,7 +61,7 @@ void TFrmConclusao::Carrega_Conclusao() {
     if (!notificacao.text(QStringLiteral("tp_classificacao_final")).isEmpty()) {
         TabSheet2->setTabVisible(true);
     }
-    DBMemo1->setEnabled(!SomenteLeitura);
+    DBMemo1->setEnabled(mayWrite());
     CarregandoRegistro = false;
 }
 

@@ -27,7 +27,7 @@ bool TFrmConclusao::recordUnsaved() const {
 
 void TFrmConclusao::BtBtnSalvarClick() {
     // The save moves the focus off the field; a last field's exit rule must not start it again.
-    if (selectionGridVisible() || saving_) {
+    if (selectionGridVisible() || saving_ || !mayWrite()) {
         return;
     }
     const QScopedValueRollback<bool> saving(saving_, true);
@@ -35,11 +35,9 @@ void TFrmConclusao::BtBtnSalvarClick() {
     if (!leaveFieldBeforeSaving()) {
         return;
     }
-    data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
     if (!ModoInvestigacao) {
-        TFrmModelo::BtBtnSalvarClick();
         // A save that did not complete asks nothing: either answer would drop the record.
-        if (holdsUnsaved(notificacao) || Saindo || !BtBtnSalvar->isEnabled()) {
+        if (saveNotification() != SaveOutcome::Stored || Saindo || !BtBtnSalvar->isEnabled()) {
             return;
         }
         if (boxes_.MsgConfirmacao(QStringLiteral("Deseja fazer a investigação do caso?"))) {
@@ -55,17 +53,14 @@ void TFrmConclusao::BtBtnSalvarClick() {
         return;
     }
 
-    if (!Valida_Conclusao()) {
+    if (!Valida_Conclusao() || !holdsUnsaved(dm_.ClntDtStNotificacao)) {
         return;
     }
-    if (!holdsUnsaved(notificacao)) {
-        return;
-    }
-    TFrmModelo::BtBtnSalvarClick();
-    if (holdsUnsaved(notificacao)) {
+    const SaveOutcome outcome = saveNotification();
+    if (outcome != SaveOutcome::Stored) {
         // Refused by the database: the user goes on where the conclusion was typed. A refusal of
         // the notification's own checks has shown its field instead.
-        if (GravacaoRecusada) {
+        if (outcome == SaveOutcome::Refused) {
             PageControl1->setActivePage(*TabSheet2);
         }
         return;

@@ -132,6 +132,9 @@ private:
     void placeWindow();
     void moveToLaunchPlace();
     void readMunicipioConfigurado();
+    // The window's caption names the case shown and tells whether it holds what is not stored.
+    void wireCaption();
+    void showCaseInCaption();
     // Syndrome captions and the timer of the disease shown in lblCodAgravo.
     void applyDiseaseSettings();
     // Each stored place level shown by its name, found by its code.

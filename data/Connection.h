@@ -25,6 +25,7 @@ public:
         ConnectionLost, // the server went away or cannot be reached again
         RowChanged,     // a row to write no longer holds the values it was read with
         KeyTaken,       // another window stored a notification with the same key meanwhile
+        Released,       // the record was released to the return flow since it was read
         DiskFull,
         ReadOnly,
     };

@@ -19,6 +19,9 @@ QString userReason(const std::exception& error) {
     case DatabaseError::Fault::KeyTaken:
         return QStringLiteral("Esta notificação foi cadastrada por outro usuário enquanto era "
                               "digitada.");
+    case DatabaseError::Fault::Released:
+        return QStringLiteral("Esta notificação foi liberada para o fluxo de retorno e não pode "
+                              "mais ser alterada nem excluída.");
     case DatabaseError::Fault::DiskFull:
         return QStringLiteral("Não há espaço em disco no servidor do banco de dados.");
     case DatabaseError::Fault::ReadOnly:

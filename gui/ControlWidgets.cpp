@@ -62,6 +62,17 @@ void setUpGrid(QTableView& table) {
     titles->setPalette(titlePalette);
 }
 
+// A lookup that found nothing says so where the rows would be; Enter and Esc stay the grid's.
+QLabel* addEmptyNote(QTableView& table) {
+    auto* note = new QLabel(QStringLiteral("Nenhum registro encontrado"), table.viewport());
+    note->setAlignment(Qt::AlignCenter);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(table.viewport());
+    layout->addWidget(note);
+    note->hide();
+    return note;
+}
+
 ControlWidgets tabSheet(const ControlWidgets* parent, QWidget& host) {
     ControlWidgets made;
     auto* page = new QWidget(parent != nullptr && parent->tabs ? nullptr : &host);
@@ -167,6 +178,7 @@ ControlWidgets createWidgets(ui::Control& control, QWidget& window, const Contro
         made.widget = table;
         made.table = table;
         made.model = model;
+        made.emptyNote = addEmptyNote(*table);
         made.inputTargets = {table, table->viewport()};
         break;
     }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QObject;
 class QTabWidget;
@@ -24,6 +25,7 @@ struct ControlWidgets {
     QPointer<QWidget> content;    // where its children go: scroll box content, page, frame
     QPointer<QTabWidget> tabs;    // a page control's, or the page control of a tab sheet
     QPointer<QTableView> table;   // a grid's
+    QPointer<QLabel> emptyNote;   // a grid's word, inside its body, that it lists nothing
     QPointer<GridModel> model;    // a grid's
     QPointer<QMenu> menu;         // a popup menu's, or the menu of an item
     QPointer<QAction> action;     // a menu item's

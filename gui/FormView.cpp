@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace gui {
 
@@ -25,12 +27,22 @@ bool isGraphic(ui::Kind kind) {
 } // namespace
 
 FormView::FormView(ui::Form& form, QString pictureFolder, QWidget* parent)
-    : QWidget(parent), form_(&form), pictureFolder_(std::move(pictureFolder)) {
+    : QWidget(parent), form_(&form), pictureFolder_(std::move(pictureFolder)),
+      frame_(new QScrollArea(this)), surface_(new QWidget) {
     installFonts();
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame_);
+    frame_->setFrameShape(QFrame::NoFrame);
+    frame_->setWidgetResizable(false);
+    frame_->setWidget(surface_);
+    frame_->setFocusPolicy(Qt::NoFocus);
+    frame_->viewport()->installEventFilter(this);
     installEventFilter(this);
+    surface_->installEventFilter(this);
     build();
     connect(&form, &ui::Form::formChanged, this, [this] {
         const Nesting showing(updating_);
@@ -71,7 +83,7 @@ void FormView::build() {
     const QList<ui::Control*> controls = form_->controls();
     for (ui::Control* control : controls) {
         const ControlWidgets made =
-            createWidgets(*control, *this, widgetsOf(control->parentControl()));
+            createWidgets(*control, *surface_, widgetsOf(control->parentControl()));
         for (QObject* target : made.inputTargets) {
             inputs_.insert(target, control);
             target->installEventFilter(this);
@@ -206,6 +218,7 @@ void FormView::forget(QObject* control) {
 
 void FormView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    fitToScreen();
     syncFocus();
 }
 

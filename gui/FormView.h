@@ -4,6 +4,7 @@
 #include "gui/KeyTranslation.h"
 #include "gui/Pictures.h"
 #include "ui/Control.h"
+#include "ui/Edit.h"
 #include "ui/Form.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QScrollArea;
 
 namespace ui {
 class Grid;
@@ -22,14 +24,16 @@ class Grid;
 
 namespace gui {
 
-// Shows a ui::Form as a real window: a fixed-size window at the form's geometry and caption,
-// every control at its geometry inside its parent. The form stays the source of truth:
+// Shows a ui::Form as a real window at the form's caption, every control at its geometry inside
+// its parent. The form keeps its size and layout: the window opens at the form's place and size,
+// moved and made smaller to lie inside the screen's available area, and the form scrolls inside
+// it, in both directions, when it does not fit. The form stays the source of truth:
 //
 // - Each widget follows its control's changed() signal, one property at a time.
 // - No widget edits itself or takes the focus on its own. Keys and clicks go to the form
 //   (pressKey, focusNext, click, dblClick, dblClickForm, a grid's selectRow), whose handlers
 //   decide; the widgets then show what the form holds, and the Qt focus goes to the form's
-//   focused control, scrolled into view when it lies in a scroll box.
+//   focused control, scrolled wholly into view in every scroll box around it.
 // - Widget signals that the view itself caused while showing a change are ignored, so the
 //   widgets and the form never update each other in a loop.
 // - The form's timer time advances with the clock while no input is being handled; time spent
@@ -55,6 +59,8 @@ public:
 
     // How often the form's timer time advances.
     static constexpr int TickMilliseconds = 50;
+    // The room kept around the focused field when it is scrolled into view.
+    static constexpr int RevealMargin = 8;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,15 +105,24 @@ private:
     void moveGridRow(ui::Grid& grid, KeyInput::Kind move);
     bool handleMouse(ui::Control& control, QObject* watched, const QMouseEvent& mouse);
     void pressGrid(ui::Grid& grid, const QMouseEvent& mouse);
+    void handleEditMouse(ui::Edit& edit, const QMouseEvent& mouse);
     void tick();
+
+    // Screen and scrolling (FormViewScreen.cpp).
+    void fitToScreen();
+    void revealFocus();
 
     const ControlWidgets* widgetsOf(const ui::Control* control) const;
 
     QPointer<ui::Form> form_;
     const QString pictureFolder_;
+    QScrollArea* frame_;  // the window's client area, scrolling the form when it is larger
+    QWidget* surface_;    // the form's client area, at the form's size
+    QRect shownGeometry_; // the form's place and size the window was last fitted to
     QHash<const QObject*, ControlWidgets> widgets_; // by control
     QHash<const QObject*, ui::Control*> inputs_;    // input target -> its control
     QPointer<ui::Control> shownFocus_;              // the control that last had the Qt focus
+    QPointer<ui::Edit> dragging_;                   // the edit whose text the mouse selects
     QTimer ticker_;
     QElapsedTimer clock_;
     int updating_ = 0; // > 0 while the view shows a change of the form

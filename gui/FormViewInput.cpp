@@ -1,14 +1,20 @@
 #include "gui/FormView.h"
 #include "gui/GridModel.h"
+#include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/Keys.h"
 #include "ui/PageControl.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,29 +51,40 @@ void FormView::syncFocus() {
         target = this;
     }
     QWidget* holder = target->focusProxy() != nullptr ? target->focusProxy() : target;
-    if (window()->focusWidget() == holder) {
-        return;
-    }
-    holder->setFocus(Qt::OtherFocusReason);
-    if (focused != nullptr && ui::isTextEdit(focused->kind())) {
-        // Qt drops an edit's selection when it loses the focus; show the form's again.
-        const Nesting showing(updating_);
-        render(*focused, ui::Property::Selection);
-    }
-    for (QWidget* outer = target->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(outer)) {
-            area->ensureWidgetVisible(target, 0, 0);
-            break;
+    if (window()->focusWidget() != holder || QApplication::focusWidget() != holder) {
+        holder->setFocus(Qt::OtherFocusReason);
+        if (focused != nullptr && ui::isTextEdit(focused->kind())) {
+            // Qt drops an edit's selection when it loses the focus; show the form's again.
+            const Nesting showing(updating_);
+            render(*focused, ui::Property::Selection);
         }
     }
+    revealFocus();
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_->viewport()) {
+        // A window made smaller must not hide the field being typed in.
+        if (event->type() == QEvent::Resize) {
+            revealFocus();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     ui::Control* control = inputs_.value(watched, nullptr);
-    if (form_ == nullptr || (watched != this && control == nullptr)) {
+    if (form_ == nullptr || (watched != this && watched != surface_ && control == nullptr)) {
         return QWidget::eventFilter(watched, event);
     }
     switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Every key the form takes comes to it as a key press, Alt and a letter included: Qt's
+        // own shortcuts (a button's mnemonic) would act behind the form's back.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (translateKey(key->key(), key->modifiers(), key->text()).kind != KeyInput::Kind::None) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     case QEvent::KeyPress:
         handleKey(control, *static_cast<QKeyEvent*>(event));
         return true;
@@ -100,6 +117,13 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         fillParents(watched);
         return false;
+    case QEvent::WindowActivate:
+        // Back from a message box, a preview or another window: the form's field has the focus,
+        // and the accessibility bus hears of it.
+        if (watched == this) {
+            syncFocus();
+        }
+        return false;
     default:
         return QWidget::eventFilter(watched, event);
     }
@@ -107,6 +131,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
 
 void FormView::handleKey(ui::Control* control, const QKeyEvent& key) {
     const KeyInput input = translateKey(key.key(), key.modifiers(), key.text());
+    auto* grid = dynamic_cast<ui::Grid*>(control);
+    auto* edit = dynamic_cast<ui::Edit*>(form_->focused());
     switch (input.kind) {
     case KeyInput::Kind::None:
         return;
@@ -119,11 +145,34 @@ void FormView::handleKey(ui::Control* control, const QKeyEvent& key) {
     case KeyInput::Kind::Characters:
         toForm([&] { form_->typeText(input.characters); });
         return;
-    default:
-        if (auto* grid = dynamic_cast<ui::Grid*>(control); grid && form_->focused() == grid) {
-            moveGridRow(*grid, input.kind);
+    case KeyInput::Kind::Accelerator:
+        toForm([&] { form_->pressAccelerator(input.characters.front()); });
+        return;
+    case KeyInput::Kind::Copy:
+        if (edit != nullptr && edit->hasSelection()) {
+            QGuiApplication::clipboard()->setText(edit->selectedText());
         }
         return;
+    case KeyInput::Kind::Cut:
+        toForm([&] {
+            const QString taken = form_->cut();
+            if (!taken.isEmpty()) {
+                QGuiApplication::clipboard()->setText(taken);
+            }
+        });
+        return;
+    case KeyInput::Kind::Paste: {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        toForm([&] { form_->paste(pasted); });
+        return;
+    }
+    default:
+        break;
+    }
+    if (grid != nullptr && form_->focused() == grid) {
+        moveGridRow(*grid, input.kind);
+    } else if (edit != nullptr && input.editKey) {
+        toForm([&] { form_->pressEditKey(*input.editKey, input.extend); });
     }
 }
 
@@ -216,6 +265,12 @@ bool FormView::handleMouse(ui::Control& control, QObject* watched, const QMouseE
             }
         }
         return true;
+    case ui::Kind::Edit:
+    case ui::Kind::MaskedEdit:
+    case ui::Kind::DBEdit:
+    case ui::Kind::Memo:
+        handleEditMouse(dynamic_cast<ui::Edit&>(control), mouse);
+        return true;
     default:
         break;
     }
@@ -225,6 +280,60 @@ bool FormView::handleMouse(ui::Control& control, QObject* watched, const QMouseE
         toForm([&] { form_->dblClick(control); });
     }
     return true;
+}
+
+// A click puts the caret where it points (Shift: the selection grows to it), a drag selects and
+// a double click selects a word, once the form has given the edit the focus.
+void FormView::handleEditMouse(ui::Edit& edit, const QMouseEvent& mouse) {
+    const auto pointed = [&] {
+        const QPoint at = mouse.position().toPoint();
+        QWidget* widget = widgetFor(edit);
+        int shown = 0;
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            shown = line->cursorPositionAt(at);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            shown = memo->cursorForPosition(at).position();
+        }
+        return edit.textPosition(shown);
+    };
+    const bool left = mouse.button() == Qt::LeftButton;
+    const QPointer<ui::Edit> guarded(&edit);
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        if (left) {
+            const bool extend =
+                mouse.modifiers().testFlag(Qt::ShiftModifier) && form_->focused() == &edit;
+            toForm([&] {
+                form_->click(edit);
+                if (guarded && form_->focused() == guarded) {
+                    guarded->setCaret(pointed(), extend);
+                    dragging_ = guarded;
+                }
+            });
+        }
+        break;
+    case QEvent::MouseMove:
+        if (mouse.buttons().testFlag(Qt::LeftButton) && dragging_ == &edit &&
+            form_->focused() == &edit) {
+            edit.setCaret(pointed(), true);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        dragging_ = nullptr;
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (left) {
+            toForm([&] {
+                form_->dblClick(edit);
+                if (guarded && form_->focused() == guarded) {
+                    guarded->selectWordAt(pointed());
+                }
+            });
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void FormView::pressGrid(ui::Grid& grid, const QMouseEvent& mouse) {

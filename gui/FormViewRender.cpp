@@ -45,10 +45,16 @@ bool isContainer(ui::Kind kind) {
            kind == ui::Kind::PageControl || kind == ui::Kind::GridFrame;
 }
 
-// A scroll box without a size stands for one aligned to its parent's whole client area.
+// A scroll box without a size stands for one aligned to its parent's whole client area; so does
+// the scroll box of a page, whose page may be smaller than the form reckoned (a taller tab row):
+// it must not reach under the page's edge, where a field it shows would be cut.
 bool fillsParent(const ui::Control& control) {
-    return control.kind() == ui::Kind::ScrollBox && control.geometry().width() <= 0 &&
-           control.geometry().height() <= 0;
+    if (control.kind() != ui::Kind::ScrollBox) {
+        return false;
+    }
+    const ui::Control* parent = control.parentControl();
+    return (parent != nullptr && parent->kind() == ui::Kind::TabSheet) ||
+           (control.geometry().width() <= 0 && control.geometry().height() <= 0);
 }
 
 // Sets palette roles to the colour, or back to the style's colour for an invalid one.
@@ -63,7 +69,7 @@ void paint(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles, co
 
 // Desktop edit boxes show their selection only while they hold the focus.
 bool showsSelection(const ui::Edit& edit) {
-    return edit.isAllSelected() && edit.form().focused() == &edit;
+    return edit.hasSelection() && edit.form().focused() == &edit;
 }
 
 void showEditText(const ui::Edit& edit, QLineEdit& line) {
@@ -71,10 +77,13 @@ void showEditText(const ui::Edit& edit, QLineEdit& line) {
     if (line.text() != shown) {
         line.setText(shown);
     }
+    const int caret = edit.displayPosition(edit.caret());
     if (showsSelection(edit)) {
-        line.selectAll();
+        const int anchor = edit.displayPosition(edit.anchor());
+        line.setSelection(anchor, caret - anchor);
     } else {
-        line.end(false);
+        line.setCursorPosition(caret);
+        line.deselect();
     }
 }
 
@@ -85,22 +94,27 @@ void showMemoText(const ui::Edit& edit, QPlainTextEdit& memo) {
         memo.setPlainText(shown);
     }
     QTextCursor cursor = memo.textCursor();
-    cursor.movePosition(QTextCursor::End);
-    if (showsSelection(edit)) {
-        cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
-    }
+    cursor.setPosition(showsSelection(edit) ? edit.displayPosition(edit.anchor())
+                                            : edit.displayPosition(edit.caret()));
+    cursor.setPosition(edit.displayPosition(edit.caret()), QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
 }
 
 } // namespace
 
+// A new caption leaves the window where the user put it; only a new place or size of the form
+// places it again.
 void FormView::renderForm() {
     setWindowTitle(form_->caption());
     const QRect geometry = form_->geometry();
-    if (!geometry.size().isEmpty()) {
-        setFixedSize(geometry.size());
+    if (geometry == shownGeometry_) {
+        return;
     }
-    move(geometry.topLeft());
+    shownGeometry_ = geometry;
+    if (!geometry.size().isEmpty()) {
+        surface_->setFixedSize(geometry.size());
+    }
+    fitToScreen();
 }
 
 void FormView::renderAll(ui::Control& control) {
@@ -204,7 +218,7 @@ void FormView::render(ui::Control& control, ui::Property property) {
         if (auto* grid = dynamic_cast<ui::Grid*>(&control); grid && widgets.model) {
             widgets.model->rowsChanged();
             // Rows fetched as the list scrolls leave the view where the user scrolled it.
-            if (!grid->appendingRows()) {
+            if (!grid->appendingRows() || grid->rowCount() == 0) {
                 renderRows(*grid, widgets);
             }
         }
@@ -228,6 +242,12 @@ void FormView::render(ui::Control& control, ui::Property property) {
     case ui::Property::CheckValues:
     case ui::Property::Interval:
         // The form applies these itself; the widgets show the outcome.
+        break;
+    case ui::Property::ScrollTop:
+        if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+        }
         break;
     }
 }
@@ -317,7 +337,7 @@ void FormView::fitContent(const ui::Control& scrollBox) {
 
 void FormView::fillParents(QObject* content) {
     QList<ui::Control*> children;
-    if (content == this) {
+    if (content == surface_) {
         for (ui::Control* control : form_->controls()) {
             if (control->parentControl() == nullptr) {
                 children.append(control);
@@ -389,6 +409,14 @@ void FormView::renderFont(const ui::Control& control, const ControlWidgets& widg
 
 void FormView::renderRows(ui::Grid& grid, const ControlWidgets& widgets) {
     QTableView* table = widgets.table;
+    if (widgets.emptyNote) {
+        const bool empty = grid.rowCount() == 0;
+        widgets.emptyNote->setVisible(empty);
+        if (table != nullptr) {
+            table->setAccessibleDescription(empty ? widgets.emptyNote->text()
+                                                  : grid.accessibleDescription());
+        }
+    }
     QItemSelectionModel* selection = table != nullptr ? table->selectionModel() : nullptr;
     if (selection == nullptr) {
         return;

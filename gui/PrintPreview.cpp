@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
@@ -29,7 +30,7 @@ void PrintPreview::show(const reports::Document& document) {
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QWidget* parent = parent_ ? parent_.data() : QApplication::activeWindow();
+    const QPointer<QWidget> parent = parent_ ? parent_.data() : QApplication::activeWindow();
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Visualizar impressão"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -42,6 +43,10 @@ void PrintPreview::show(const reports::Document& document) {
         toolBar->addAction(pdf);
     }
     dialog.exec();
+    // The window printed from takes the focus back, as after a message box.
+    if (parent != nullptr && parent->isVisible()) {
+        parent->activateWindow();
+    }
 }
 
 void PrintPreview::exportPdf(const reports::Document& document, QWidget* preview) {

@@ -1,7 +1,9 @@
 #include "gui/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace gui {
 
@@ -23,7 +25,15 @@ QMessageBox::Icon QtMessageBoxes::icon(Kind kind) {
 bool QtMessageBoxes::show(Kind kind, const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QWidget* parent = parent_ != nullptr ? parent_.data() : QApplication::activeWindow();
+    const QPointer<QWidget> parent =
+        parent_ != nullptr ? parent_.data() : QApplication::activeWindow();
+    // The window the box came over takes the focus back, its field announced again, also where
+    // no window manager hands it back.
+    const auto giveBack = qScopeGuard([parent] {
+        if (parent != nullptr && parent->isVisible()) {
+            parent->activateWindow();
+        }
+    });
     QMessageBox box(icon(kind), title(kind), shown, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

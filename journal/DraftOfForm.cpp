@@ -103,8 +103,9 @@ Draft captureDraft(const notification::TFrmModelo& form, const data::RecordBuffe
 
 void restoreDraft(const Draft& draft, notification::TFrmModelo& form,
                   data::RecordBuffer& notificacao) {
-    // As a load does: the check boxes ask nothing, and no lookup opens a grid.
-    form.restoreAsLoading([&] {
+    // As a load does: the check boxes ask nothing, and no lookup opens a grid; then the record
+    // is judged as one just loaded.
+    form.restoreTyped([&] {
         for (ui::TabSheet* page : form.PageControl1->pages()) {
             page->setTabVisible(draft.shownTabs.contains(page->name()));
         }

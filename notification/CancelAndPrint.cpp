@@ -34,11 +34,9 @@ void TFrmModelo::BtBtnCancelarClick() {
     setFocus(*DBEdtNumeroNotificacao);
 }
 
-// The items of the menu print the form in the two layouts.
+// The items of the menu print the form in the two layouts. The highlighter stays: without it
+// the field left before printing would go on being drawn as the focused one.
 void TFrmModelo::BtBtnImprimirClick() {
-    if (!selectionGridVisible() && ScrollBox1->isEnabled() && ScrollBox2->isEnabled()) {
-        removeHighlighter();
-    }
     PopupMenu1->popup();
 }
 

@@ -35,14 +35,16 @@ void TFrmModelo::refuseResidence(const QString& message, ui::Control& field) {
 // Only a Brazilian residence has a federal unit, a municipality and the levels below them.
 void TFrmModelo::EdtNomePaisExit() {
     PageControl1->setActivePage(*TabSheet1);
-    if (EdtNomePais->text() != ValorEntrada) {
+    const bool changed = EdtNomePais->text() != ValorEntrada;
+    if (changed) {
         DBEdtCodPais->setText(QString());
         resolveResidencePlace(PlaceKind::Pais, EdtNomePais);
     }
     const bool brasileiro = EdtNomePais->text().toUpper() == brasil;
-    // Loading never empties a stored address, and one stored without a country stays open to be
-    // completed.
-    if (!brasileiro && !CarregandoRegistro) {
+    // Only the user's change of country empties the address: a stored foreign residence keeps
+    // its number, complement and telephone when it is passed through, and loading never empties
+    // a stored address (one stored without a country stays open to be completed).
+    if (!brasileiro && changed && !CarregandoRegistro) {
         for (ui::Edit* edit : brazilianAddress()) {
             edit->setText(QString());
         }

@@ -17,7 +17,8 @@ const QStringList chaveNotificacao = {"nu_notificacao", "dt_notificacao", "co_ci
 // module. The records deleted and the exclusion row commit together or not at all; after a
 // failure the window stays open on the notification, still stored, so that nothing typed is lost.
 void TFrmModelo::BtBtnExcluirClick() {
-    if (selectionGridVisible() || !ScrollBox1->isEnabled() || !ScrollBox2->isEnabled()) {
+    if (!mayWrite() || selectionGridVisible() || !ScrollBox1->isEnabled() ||
+        !ScrollBox2->isEnabled()) {
         return;
     }
     if (!boxes_.MsgConfirmacao(QStringLiteral("Confirma exclusão da Notificação?"))) {
@@ -34,6 +35,7 @@ void TFrmModelo::BtBtnExcluirClick() {
         transacao.commit();
     } catch (const std::exception& error) {
         boxes_.MsgErro(dm_.actionFailure(error));
+        lockIfReleased(error);
         return;
     }
     Saindo = true;
@@ -41,6 +43,7 @@ void TFrmModelo::BtBtnExcluirClick() {
 }
 
 void TFrmModelo::deleteNotification() {
+    refuseIfReleasedMeanwhile();
     for (data::RecordBuffer* buffer : {&dm_.ClntDtStInvestigacao, &dm_.ClntDtStDoencaTrabalho}) {
         if (buffer->state() == data::RecordBuffer::State::Edit) {
             buffer->remove();

@@ -188,6 +188,9 @@ void TFrmModelo::createPages() {
     PageControl1 = &add<ui::PageControl>("PageControl1");
     PageControl1->setGeometry(0, 0, 0, 500);
     PageControl1->setFont(ui::Font{true, ui::clMaroon});
+    // Tab goes from the last field of a page to the first: the tabs are changed with the mouse,
+    // and a stop on them would hold the focus where nothing shows it.
+    PageControl1->setTabStop(false);
     TabSheet1 = &add<ui::TabSheet>("TabSheet1", *PageControl1);
     TabSheet1->setText("Notificação");
     TabSheet2 = &add<ui::TabSheet>("TabSheet2", *PageControl1);

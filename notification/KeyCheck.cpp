@@ -76,8 +76,38 @@ void TFrmModelo::VerificaChaveNotificacao() {
         } else {
             TFrmModelo::BtBtnCancelarClick();
         }
+    } else if (launch_.ModoOperacao == QLatin1String("EDIT")) {
+        refuseLaunchedKey();
     }
     FormDblClick();
+}
+
+// The launcher named a notification this window cannot open: the user hears why, and a new
+// notification is started, as when loading is declined.
+void TFrmModelo::refuseLaunchedKey() {
+    const QString numero = DBEdtNumeroNotificacao->text();
+    const QString dataNotificacao = DBEdtDataNotificacao->text();
+    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
+    selecao.close();
+    selecao.setSql({"select co_cid from " + dm_.tables()[data::Table::Notificacao],
+                    QStringLiteral("where nu_notificacao = :nu_notificacao"),
+                    QStringLiteral("and dt_notificacao = :dt_notificacao"),
+                    QStringLiteral("and co_municipio_notificacao = :co_municipio_notificacao")});
+    selecao.setParam(QStringLiteral("nu_notificacao"), numero);
+    selecao.setParam(QStringLiteral("dt_notificacao"), dataNotificacao);
+    selecao.setParam(QStringLiteral("co_municipio_notificacao"),
+                     DBEdtCodMunicipioNotificacao->text());
+    selecao.open();
+    const QString outroAgravo =
+        selecao.isEmpty() ? QString() : selecao.text(QStringLiteral("co_cid"));
+    selecao.close();
+    boxes_.MsgAtencao(
+        outroAgravo.isEmpty()
+            ? QStringLiteral("A notificação %1 de %2 não foi encontrada.")
+                  .arg(numero, dataNotificacao)
+            : QStringLiteral("A notificação %1 de %2 é do agravo %3 e não pode ser aberta aqui.")
+                  .arg(numero, dataNotificacao, outroAgravo));
+    TFrmModelo::BtBtnCancelarClick();
 }
 
 // The typed number and date go, from the edits and so from the record: the user must type

@@ -20,7 +20,6 @@ const QStringList semNivelFluxoRetorno = {"Y96",   "Z20.9", "C80", "L98.9",
 
 void TFrmModelo::Carrega_Notificacao() {
     beginRecord(true);
-    BtBtnExcluir->setEnabled(true);
     BtBtnImprimir->setEnabled(true);
     NumeroChave = DBEdtNumeroNotificacao->text();
     DataChave = DBEdtDataNotificacao->text();
@@ -45,6 +44,8 @@ void TFrmModelo::Carrega_Notificacao() {
     notificacao.setParam(QStringLiteral("co_municipio_notificacao"), MunicipioChave);
     notificacao.open();
     notificacao.edit();
+    access = accessFor(notificacao.text(QStringLiteral("tp_fluxo_retorno")));
+    BtBtnExcluir->setEnabled(mayWrite());
 
     fillFromStoredRecord();
     resolveStoredPlaces();

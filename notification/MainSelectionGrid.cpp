@@ -80,10 +80,7 @@ const PlaceFields* placeOf(const QString& origin) {
 
 void TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaKeyPress(QChar& key) {
     if (ScrollBox1->isEnabled() && ScrollBox2->isEnabled()) {
-        for (ui::Control* button :
-             {BtBtnSalvar, BtBtnExcluir, BtBtnCancelar, BtBtnImprimir, BtBtnSair}) {
-            button->setEnabled(true);
-        }
+        enableTopRow({}, true);
     }
     if (key == ui::keys::Esc) {
         PageControl1->setEnabled(true);

@@ -9,32 +9,15 @@ namespace {
 
 const QString naoContar = QStringLiteral("Registro duplicado - Não contar");
 
-// "3" is another program's mark of a released record.
-bool liberadoFluxoRetorno(const QString& fluxo) {
-    return fluxo == QLatin1String("1") || fluxo == QLatin1String("3");
-}
-
 } // namespace
 
+// Decided afresh from the record as it stands on the form, and shown.
 void TFrmModelo::FormDblClick() {
-    SomenteLeitura =
-        liberadoFluxoRetorno(dm_.ClntDtStNotificacao.text(QStringLiteral("tp_fluxo_retorno")));
-    for (ui::Control* button : {BtBtnSalvar, BtBtnExcluir, BtBtnCancelar}) {
-        button->setEnabled(!SomenteLeitura);
-    }
-    setRecordLocked(SomenteLeitura);
-
-    const QString nivel = LblFluxoRetorno->text();
-    DBChckBxFluxoRetorno->setEnabled(!SomenteLeitura && (nivel == QLatin1String("Distrito") ||
-                                                         nivel == QStringLiteral("Município")));
-
-    bool isNumber = false;
-    if (launch_.NivelAcesso.toInt(&isNumber) == 9 && isNumber) {
-        for (ui::Control* button : {BtBtnSalvar, BtBtnExcluir, BtBtnCancelar}) {
-            button->setEnabled(false);
-        }
-        setRecordLocked(true);
-    }
+    const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
+    access = accessFor(notificacao.isActive() && !notificacao.isEmpty()
+                           ? notificacao.text(QStringLiteral("tp_fluxo_retorno"))
+                           : QString());
+    showRecordAccess();
 }
 
 void TFrmModelo::setRecordLocked(bool locked) {
@@ -99,10 +82,7 @@ void TFrmModelo::DBChckBxDuplicidadeClick() {
 }
 
 void TFrmModelo::Habilita_Controles(bool enabled) {
-    for (ui::Control* control : {static_cast<ui::Control*>(PageControl1), ScrollBox2, BtBtnCancelar,
-                                 BtBtnSair, BtBtnSalvar, BtBtnExcluir, BtBtnImprimir}) {
-        control->setEnabled(enabled);
-    }
+    enableTopRow({PageControl1, ScrollBox2}, enabled);
 }
 
 } // namespace notification

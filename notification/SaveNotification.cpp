@@ -63,16 +63,19 @@ bool TFrmModelo::leaveFieldBeforeSaving() {
 }
 
 void TFrmModelo::BtBtnSalvarClick() {
-    if (!leaveFieldBeforeSaving()) {
-        return;
+    saveNotification();
+}
+
+TFrmModelo::SaveOutcome TFrmModelo::saveNotification() {
+    if (!mayWrite() || !leaveFieldBeforeSaving()) {
+        return SaveOutcome::NotSaved;
     }
     if (CampoConsulta == QLatin1String("DBEdtDataNascimento")) {
         DBEdtDataNascimentoExit();
     }
     dm_.OperacaoAtual = QStringLiteral("Gravação");
-    GravacaoRecusada = false;
     if (!Valida_Notificacao()) {
-        return;
+        return SaveOutcome::NotSaved;
     }
 
     // Everything the save writes commits together or not at all; on failure the record stays
@@ -83,15 +86,18 @@ void TFrmModelo::BtBtnSalvarClick() {
         storeNotification();
         transacao.commit();
     } catch (const std::exception& error) {
-        GravacaoRecusada = true;
         boxes_.MsgErro(dm_.actionFailure(error));
+        lockIfReleased(error);
+        return SaveOutcome::Refused;
     }
+    return SaveOutcome::Stored;
 }
 
 void TFrmModelo::storeNotification() {
     data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
     writeStoredForms();
     lockNotificationKey();
+    refuseIfReleasedMeanwhile();
     unmarkDuplicates();
 
     launch_.ParamMunicipioNotificacao = DBEdtCodMunicipioNotificacao->text();
@@ -122,14 +128,10 @@ void TFrmModelo::storeNotification() {
 // the key taken and stores nothing. The shared database has no unique key this module may add.
 void TFrmModelo::lockNotificationKey() {
     const data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
-    QList<data::Value> chave;
     QStringList texto;
     for (const char* column :
          {"co_cid", "nu_notificacao", "dt_notificacao", "co_municipio_notificacao"}) {
-        const QString name = QLatin1String(column);
-        const data::Value value = notificacao.value(name);
-        chave.append(name.startsWith(QLatin1String("dt_")) ? data::serverDate(value) : value);
-        texto.append(value.value_or(QString()));
+        texto.append(notificacao.text(QLatin1String(column)));
     }
     data::Connection& connection = dm_.connection();
     connection.exec(QStringLiteral("select pg_advisory_xact_lock(hashtextextended($1, 0))"),
@@ -141,7 +143,7 @@ void TFrmModelo::lockNotificationKey() {
         connection.exec("select count(*) from " + dm_.tables()[data::Table::Notificacao] +
                             "\nwhere co_cid = $1\nand nu_notificacao = $2"
                             "\nand dt_notificacao = $3\nand co_municipio_notificacao = $4",
-                        chave);
+                        notificationKey());
     if (stored.text(0, 0) != QLatin1String("0")) {
         throw data::DatabaseError(QStringLiteral("a notification with this key was stored "
                                                  "meanwhile"),

@@ -5,10 +5,7 @@ namespace notification {
 
 // While the main grid has the focus nothing else of the notification page can be used.
 void TFrmModelo::enableAroundMainGrid(bool enabled) {
-    for (ui::Control* control : {static_cast<ui::Control*>(PageControl1), ScrollBox1, BtBtnSalvar,
-                                 BtBtnExcluir, BtBtnCancelar, BtBtnImprimir, BtBtnSair}) {
-        control->setEnabled(enabled);
-    }
+    enableTopRow({PageControl1, ScrollBox1}, enabled);
 }
 
 void TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaEnter() {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace common {
@@ -111,6 +112,11 @@ public:
     // Runs restore as loading a stored record runs (CarregandoRegistro set): the check boxes ask
     // nothing and no lookup opens a grid. The journal puts a recovered draft back this way.
     void restoreAsLoading(const std::function<void()>& restore);
+    // Puts back what a recovered draft holds (restore, run as loading runs) and then judges the
+    // record as a freshly loaded one, by the launch's access level and the lock the database
+    // holds: a draft brings back what was typed, never a right, so the lock column keeps its
+    // stored value.
+    void restoreTyped(const std::function<void()>& restore);
     // The draft's investigation mode, put back by the journal after its fields.
     void resumeInvestigation(bool investigating);
     // Opens the stored notification whose key stands in the number, date and municipality
@@ -276,6 +282,16 @@ protected:
     // its exit rule. The duplicate box returns to its state before any record.
     virtual void beginRecord(bool loading);
 
+    // --- What this window may do with the record (RecordAccess.cpp) ---------------------------
+
+    // The record may be saved, cancelled and deleted here: asked by every path that writes.
+    bool mayWrite() const;
+    // How a save of the notification ended. NotSaved: a check of the page or a rule stopped it,
+    // or the record may not be written here; nothing reached the database.
+    enum class SaveOutcome { Stored, NotSaved, Refused };
+    // The save of Salvar; the conclusion form runs it inside its own and goes on by its outcome.
+    SaveOutcome saveNotification();
+
     QString CampoConsulta;
     QString MunicipioInstalacao;
     // Decided afresh for every record by FormDblClick, which also locks or frees the fields.
@@ -340,6 +356,20 @@ private:
     void applyMode();
     // Every edit and bound check box read-only, memos disabled; or the reverse.
     void setRecordLocked(bool locked);
+    // The access for a record with this stored return-flow lock, at the launch's access level.
+    RecordAccess accessFor(const QString& storedLock) const;
+    // The buttons, fields and return-flow box as the record's access leaves them.
+    void showRecordAccess();
+    // The five buttons of the top row and the others given; Salvar, Excluir and Cancelar only as
+    // far as the record's access allows.
+    void enableTopRow(std::initializer_list<ui::Control*> others, bool enabled);
+    // The key columns of the record, as the server reads them.
+    QList<data::Value> notificationKey() const;
+    // Inside a save's or a deletion's transaction: a stored record that another program has
+    // released since it was read throws (Fault::Released), before anything is written.
+    void refuseIfReleasedMeanwhile();
+    // After a failed write: a release found by refuseIfReleasedMeanwhile locks the form.
+    void lockIfReleased(const std::exception& error);
     void fillPlaceOfInstallation();
 
     // --- Lookups, place of notification, finding and opening -----------------------------------
@@ -387,6 +417,7 @@ private:
     void escapeMainGrid();
     bool isAdultAidsVariant() const;
     void refuseKey(const QString& message, bool focusNumber);
+    void refuseLaunchedKey();
     void fillFromStoredRecord();
     void resolveStoredPlaces();
     void showReturnFlowLevel();

@@ -118,6 +118,10 @@ bool Control::storeText(const QString& text) {
     return true;
 }
 
+void Control::scrollToTop() {
+    notify(Property::ScrollTop);
+}
+
 void Control::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;

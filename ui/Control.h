@@ -61,6 +61,7 @@ enum class Property {
     Open, // a popup menu was opened or closed
     Interval,
     Accessible, // the accessible name or description
+    ScrollTop,  // a scroll box is to show the top of what it holds
 };
 
 // Toolkit default colour of a control's kind (the view picks it).
@@ -152,6 +153,9 @@ public:
     void setAccessibleName(const QString& name);
     QString accessibleDescription() const { return accessibleDescription_; }
     void setAccessibleDescription(const QString& description);
+    // A scroll box shows the top of what it holds; the view scrolls it there.
+    void scrollToTop();
+
     // File name of the picture of an image (the view resolves it).
     QString picture() const { return picture_; }
     void setPicture(const QString& fileName);

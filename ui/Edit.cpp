@@ -32,15 +32,14 @@ Edit::Edit(Form& form, Kind kind, const QString& name, Control* parent)
 // Upper case may lengthen a text ("ß" becomes "SS"): what grows beyond the maximum length is cut,
 // so that the column behind the edit can still hold it.
 void Edit::setText(const QString& text) {
-    if (charCase_ != CharCase::Upper) {
-        changeText(text, false);
-        return;
+    QString shown = text;
+    if (charCase_ == CharCase::Upper) {
+        shown = text.toUpper();
+        if (maxLength_ > 0 && shown.size() > qMax(qsizetype(maxLength_), text.size())) {
+            shown.truncate(qMax(qsizetype(maxLength_), text.size()));
+        }
     }
-    QString upper = text.toUpper();
-    if (maxLength_ > 0 && upper.size() > qMax(qsizetype(maxLength_), text.size())) {
-        upper.truncate(qMax(qsizetype(maxLength_), text.size()));
-    }
-    changeText(upper, false);
+    changeText(shown, false, static_cast<int>(shown.size()), static_cast<int>(shown.size()));
 }
 
 void Edit::setMaxLength(int length) {
@@ -96,20 +95,78 @@ QString Edit::displayText() const {
     return shown;
 }
 
+QString Edit::selectedText() const {
+    return text().mid(selectionStart(), selectionEnd() - selectionStart());
+}
+
+bool Edit::isAllSelected() const {
+    return !text().isEmpty() && selectionStart() == 0 && selectionEnd() == text().size();
+}
+
 void Edit::selectAll() {
-    if (allSelected_) {
-        return;
-    }
-    allSelected_ = true;
-    notify(Property::Selection);
+    changeSelection(0, static_cast<int>(text().size()));
 }
 
 void Edit::moveCaretToEnd() {
-    if (!allSelected_) {
+    const int end = static_cast<int>(text().size());
+    changeSelection(end, end);
+}
+
+void Edit::setCaret(int position, bool extend) {
+    const int caret = std::clamp(position, 0, static_cast<int>(text().size()));
+    changeSelection(extend ? anchor_ : caret, caret);
+}
+
+void Edit::changeSelection(int anchor, int caret) {
+    const int size = static_cast<int>(text().size());
+    anchor = std::clamp(anchor, 0, size);
+    caret = std::clamp(caret, 0, size);
+    if (anchor == anchor_ && caret == caret_) {
         return;
     }
-    allSelected_ = false;
+    anchor_ = anchor;
+    caret_ = caret;
     notify(Property::Selection);
+}
+
+int Edit::displayPosition(int position) const {
+    position = std::clamp(position, 0, static_cast<int>(text().size()));
+    if (kind() == Kind::Memo) {
+        return position - static_cast<int>(text().left(position).count(QStringLiteral("\r\n")));
+    }
+    if (mask_.isEmpty()) {
+        return position;
+    }
+    const QString pattern = maskPattern();
+    int places = 0;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (isMaskPlace(pattern[i]) && places++ == position) {
+            return i;
+        }
+    }
+    return static_cast<int>(pattern.size());
+}
+
+int Edit::textPosition(int displayPosition) const {
+    const QString current = text();
+    if (kind() == Kind::Memo) {
+        int shown = 0;
+        int position = 0;
+        while (position < current.size() && shown < displayPosition) {
+            position += current.mid(position, 2) == QLatin1String("\r\n") ? 2 : 1;
+            ++shown;
+        }
+        return position;
+    }
+    if (mask_.isEmpty()) {
+        return std::clamp(displayPosition, 0, static_cast<int>(current.size()));
+    }
+    const QString pattern = maskPattern();
+    const int before = static_cast<int>(std::count_if(
+        pattern.begin(),
+        pattern.begin() + qBound(0, displayPosition, static_cast<int>(pattern.size())),
+        isMaskPlace));
+    return qMin(before, static_cast<int>(current.size()));
 }
 
 void Edit::bind(data::RecordBuffer* buffer, const QString& column) {
@@ -132,12 +189,7 @@ QChar Edit::converted(QChar key) const {
 
 void Edit::applyKey(QChar key) {
     if (key == keys::Backspace) {
-        if (acceptsTyping()) {
-            QString remaining = allSelected_ ? QString() : text();
-            remaining.chop(remaining.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
-            changeText(remaining, false);
-            moveCaretToEnd();
-        }
+        erase(false);
         return;
     }
     QString typed;
@@ -148,10 +200,6 @@ void Edit::applyKey(QChar key) {
     } else {
         return;
     }
-    if (!acceptsTyping()) {
-        return;
-    }
-    const QString kept = allSelected_ ? QString() : text();
     int limit = maxLength_;
     if (!mask_.isEmpty()) {
         if (!isAsciiDigit(key)) {
@@ -163,24 +211,29 @@ void Edit::applyKey(QChar key) {
             return;
         }
     }
-    if (limit > 0 && kept.size() + typed.size() > limit) {
+    const qsizetype kept = text().size() - (selectionEnd() - selectionStart());
+    if (limit > 0 && kept + typed.size() > limit) {
         return;
     }
-    changeText(kept + typed, false);
-    moveCaretToEnd();
+    replaceByUser(selectionStart(), selectionEnd(), typed, LastEdit::Typing);
 }
 
 void Edit::focusReceived() {
+    undo_.reset();
+    lastEdit_ = LastEdit::None;
     if (kind() != Kind::Memo) {
         selectAll();
     }
 }
 
-void Edit::changeText(const QString& text, bool fromColumn) {
-    if (!storeText(text)) {
+void Edit::changeText(const QString& text, bool fromColumn, int anchor, int caret) {
+    if (text == this->text()) {
         return;
     }
-    moveCaretToEnd();
+    // The view draws the caret with the text.
+    anchor_ = std::clamp(anchor, 0, static_cast<int>(text.size()));
+    caret_ = std::clamp(caret, 0, static_cast<int>(text.size()));
+    storeText(text);
     if (!fromColumn) {
         link_.write(text.isEmpty() ? data::Value() : data::Value(text));
     }
@@ -188,7 +241,8 @@ void Edit::changeText(const QString& text, bool fromColumn) {
 }
 
 void Edit::refreshFromColumn() {
-    changeText(link_.read().value_or(QString()), true);
+    const QString value = link_.read().value_or(QString());
+    changeText(value, true, static_cast<int>(value.size()), static_cast<int>(value.size()));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Control.h"
+#include "ui/Keys.h"
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,9 @@ class DatabaseError;
 namespace ui {
 
 class Timer;
+
+// The letter a caption marks with '&' ("Sai&r" gives R), upper case; none without one.
+QChar acceleratorOf(const QString& caption);
 
 // A name that no control of the form has.
 class UnknownControl : public std::runtime_error {
@@ -67,7 +71,9 @@ public:
 // Backspace, maximum length, upper case, read-only) and its onChange runs when its text changed;
 // then onKeyUp of the control focused at that moment gets the original key. Tab skips the key
 // handlers and moves to the next control in tab order. Enter (13) and Esc (27) only reach the
-// handlers; a memo starts a new line on Enter.
+// handlers; a memo starts a new line on Enter. The edit keys (pressEditKey) reach no handler.
+// A paste types its characters one by one, each through the key handlers as a typed key, and
+// stops at the first one that a handler refuses.
 class Form : public QObject {
     Q_OBJECT
 public:
@@ -127,6 +133,16 @@ public:
     // User input. All of it does nothing once the form has terminated.
     void pressKey(QChar key);
     void typeText(const QString& text);
+    // Caret moves, Delete, select all and undo in the focused edit (see ui::Edit).
+    void pressEditKey(EditKey key, bool extend = false);
+    // The text typed into the focused edit at its caret, as keys (see the key rule): a one-line
+    // edit takes its first line, a memo every line.
+    void paste(const QString& text);
+    // Takes the selection out of the focused edit and returns it; nothing from a read-only one.
+    QString cut();
+    // Alt and the letter: a click on the showing speed button whose caption marks the letter
+    // (nothing when that button is disabled). False when no button has it.
+    bool pressAccelerator(QChar letter);
     void click(Control& control);
     void dblClick(Control& control);
     void dblClickForm();
@@ -197,6 +213,11 @@ private:
     void attach(Control& control);
     void detach(Control& control);
     QList<Control*>& rootTabList() { return rootTabList_; }
+
+    // A typed character through the key handlers to the focused control, then its key-up;
+    // false when a handler cancelled it.
+    bool deliverKey(QChar key);
+    void keyUp(QChar pressed);
 
     bool moveFocus(Control* target, Move move);
     Control* nextFocusable(Control* from, bool forward) const;

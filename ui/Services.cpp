@@ -6,6 +6,7 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -47,11 +48,30 @@ bool ValidaData(Control& edit, common::MessageBoxes& boxes) {
     return true;
 }
 
+// The caret keeps its place among the digits, so that a date mended in the middle goes on there.
 void MascaraData(Control& edit) {
-    edit.setText(common::MascaraDataTexto(edit.text()));
-    if (auto* box = dynamic_cast<Edit*>(&edit)) {
-        box->moveCaretToEnd();
+    auto* box = dynamic_cast<Edit*>(&edit);
+    const QString before = edit.text();
+    const QString masked = common::MascaraDataTexto(before);
+    if (box == nullptr) {
+        edit.setText(masked);
+        return;
     }
+    if (masked == before) {
+        if (box->caret() == before.size()) {
+            box->moveCaretToEnd();
+        }
+        return;
+    }
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const QString typed = before.left(box->caret());
+    const auto digits = std::count_if(typed.begin(), typed.end(), isDigit);
+    box->setText(masked);
+    int caret = 0;
+    for (qsizetype seen = 0; caret < masked.size() && seen < digits; ++caret) {
+        seen += isDigit(masked[caret]) ? 1 : 0;
+    }
+    box->setCaret(caret);
 }
 
 void SetaPropriedade(Control& control, const QString& property, const QString& value) {

@@ -134,39 +134,12 @@ Page pageOf(const ui::Form& form, const ui::Control& control) {
     return form.control("TabSheet2").contains(control) ? Page::Investigation : Page::Window;
 }
 
-class WindowAccessibility : public ::testing::Test {
+class WindowAccessibility : public windowtest::WindowTest {
 protected:
     void SetUp() override {
-        windowtest::application();
-        common::Clock::setFixed(QDateTime(QDate(2009, 3, 5), QTime(10, 0)));
-        db.writeProfile(folder.path());
+        WindowTest::SetUp();
         windowtest::storeConcludedCase(db);
     }
-    void TearDown() override {
-        view.reset();
-        program.reset();
-        common::Clock::reset();
-    }
-
-    // The module launched as its caller launches it, and its window shown; null when the launch
-    // ended the module.
-    ui::Form* openWindow(const QString& launch) {
-        program = std::make_unique<app::Program>(folder.path(), QString(), app::programWindow);
-        program->launch({launch}, boxes);
-        if (program->hasTerminated()) {
-            return nullptr;
-        }
-        view = std::make_unique<gui::FormView>(*program->form());
-        view->show();
-        QApplication::processEvents();
-        return program->form();
-    }
-
-    testsupport::TestDatabase db;
-    QTemporaryDir folder;
-    common::RecordingMessageBoxes boxes;
-    std::unique_ptr<app::Program> program;
-    std::unique_ptr<gui::FormView> view;
 };
 
 TEST_F(WindowAccessibility, AScreenReaderReadsEveryFieldByItsCaptionOnTheForm) {

@@ -22,23 +22,15 @@ namespace {
 
 // Once the modal preview is open, saves its document with "Documento PDF" and closes it.
 void exportFromPreview(bool& shown) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
+    windowtest::whenModalOpens<QPrintPreviewDialog>([&shown](QPrintPreviewDialog& dialog) {
         shown = true;
-        for (QAction* action : dialog->findChild<QToolBar*>()->actions()) {
+        for (QAction* action : dialog.findChild<QToolBar*>()->actions()) {
             if (action->text() == gui::PrintPreview::pdfActionText()) {
                 action->trigger();
             }
         }
-        dialog->reject();
+        dialog.reject();
     });
-    poll->start(10);
 }
 
 // The real window prints from its menu through the preview: the menu item the user picks in the

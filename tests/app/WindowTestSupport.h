@@ -1,9 +1,19 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "app/Program.h"
+#include "app/ProgramWindow.h"
+#include "common/Clock.h"
+#include "common/RecordingMessageBoxes.h"
 #include "common/Scrambler.h"
+#include "gui/FormView.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace windowtest {
 
@@ -37,5 +47,63 @@ inline void storeConcludedCase(const testsupport::TestDatabase& db) {
         " '2', '35', '1', '355030', '355030003', 'JARDIM AMERICA', '2', '1', '2009-03-05',"
         " 'VIAJOU A SAO PAULO NA SEMANA ANTERIOR')");
 }
+
+// Once a modal window of the kind is up (a message box, the print preview), runs the step with it.
+template <class Modal> void whenModalOpens(std::function<void(Modal&)> step) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step = std::move(step)] {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+        if (modal == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        step(*modal);
+    });
+    poll->start(20);
+}
+
+// The stored case made whole enough to be saved as it stands: a date of first symptoms and the
+// notifying unit.
+inline void completeStoredCase(const testsupport::TestDatabase& db) {
+    db.exec("update dbkorva.tb_notificacao set dt_diagnostico_sintoma = '2009-03-01',"
+            " co_unidade_notificacao = '10005'");
+}
+
+// The module launched as its caller launches it, on a test database dated 05/03/2009, with its
+// real window shown.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application();
+        common::Clock::setFixed(QDateTime(QDate(2009, 3, 5), QTime(10, 0)));
+        db.writeProfile(folder.path());
+    }
+    void TearDown() override {
+        view.reset();
+        program.reset();
+        common::Clock::reset();
+    }
+
+    // Null when the launch ended the module. The boxes are recorded and answered from the
+    // queue, unless real ones are given.
+    ui::Form* openWindow(const QString& launch, common::MessageBoxes* shownBoxes = nullptr) {
+        program = std::make_unique<app::Program>(folder.path(), QString(), app::programWindow);
+        program->launch({launch}, shownBoxes != nullptr ? *shownBoxes : boxes);
+        if (program->hasTerminated()) {
+            return nullptr;
+        }
+        view = std::make_unique<gui::FormView>(*program->form());
+        view->show();
+        QApplication::processEvents();
+        return program->form();
+    }
+
+    testsupport::TestDatabase db;
+    QTemporaryDir folder;
+    common::RecordingMessageBoxes boxes;
+    std::unique_ptr<app::Program> program;
+    std::unique_ptr<gui::FormView> view;
+};
 
 } // namespace windowtest

@@ -22,7 +22,8 @@ TEST_F(ConclusionForm, TheWindowGoesToTheLaunchPlaceAsFarAsItsNumbersGo) {
         TFrmConclusao& f = launchConclusion({QStringLiteral("X*APPEND%1#A90&&&@1").arg(c.place)});
         EXPECT_EQ(f.geometry().top(), c.top) << c.place;
         EXPECT_EQ(f.geometry().left(), c.left) << c.place;
-        EXPECT_EQ(f.caption(), "Notificação/Conclusão");
+        EXPECT_TRUE(f.caption().startsWith("Notificação/Conclusão - Dengue (A90)"))
+            << f.caption().toStdString();
     }
 }
 

@@ -1,13 +1,12 @@
 #include "CaseNames.h"
 #include "ConclusionTestSupport.h"
-#include "common/Dates.h"
-#include "common/PhoneticKey.h"
-#include "common/Scrambler.h"
-#include "common/Soundex.h"
+#include "StoredNotification.h"
 
 namespace conclusiontest {
 
 namespace {
+
+using testsupport::scrambled;
 
 const QString carregar =
     QStringLiteral("Confirmação: Notificação já cadastrada. Deseja carregá-la?");
@@ -20,17 +19,8 @@ const QString outra =
 const QString argentina =
     QStringLiteral("(select co_seq_pais::text from dbgeral.tb_pais where no_pais = 'ARGENTINA')");
 
-QString scrambled(const char* plain) {
-    return "'" + common::Criptografa(QString::fromLatin1(plain)) + "'";
-}
-
-QString week(const char* date) {
-    return "'" + common::SemanaEpiTexto(common::parseDate(QString::fromLatin1(date))) + "'";
-}
-
-// A stored record: what sets it apart from the base notification below, as the columns of an
-// update. The base is stored as this module stores a notification, with batch numbers that the
-// save must empty.
+// A stored record: what sets it apart from the base notification (testsupport's), as the columns
+// of an update.
 struct Record {
     std::string what;
     QString columns;
@@ -88,6 +78,13 @@ const Record records[] = {
      "co_pais_residencia = " +
          argentina,
      false},
+    {"residence abroad with number, complement and telephone",
+     "co_uf_residencia = null, co_municipio_residencia = null, tp_zona_residencia = null, "
+     "co_pais_residencia = " +
+         argentina + ", nu_residencia = " + scrambled("1200") + ", ds_complemento_residencia = " +
+         scrambled("3 ESQUERDO") + ", nu_ddd_residencia = " + scrambled("11") +
+         ", nu_telefone_residencia = " + scrambled("45678901"),
+     false},
     {"residence with phone and zone but no CEP",
      "nu_ddd_residencia = " + scrambled("61") +
          ", nu_telefone_residencia = " + scrambled("33334444") + ", tp_zona_residencia = '2'",
@@ -114,29 +111,11 @@ std::vector<Case> cases() {
 class RoundTrip : public ConclusionTest, public ::testing::WithParamInterface<Case> {
 protected:
     void store(const Record& record) {
-        db.exec("insert into dbkorva.tb_notificacao (co_cid, nu_notificacao, dt_notificacao,"
-                " co_municipio_notificacao, co_uf_notificacao, co_unidade_notificacao,"
-                " dt_diagnostico_sintoma, ds_semana_notificacao, ds_semana_sintoma, dt_digitacao,"
-                " no_nome_paciente, ds_chave_fonetica, ds_soundex, dt_nascimento, nu_idade,"
-                " tp_sexo, tp_gestante, tp_raca_cor, tp_escolaridade, no_nome_mae,"
-                " co_uf_residencia, co_municipio_residencia, tp_zona_residencia,"
-                " co_pais_residencia, tp_notificacao, tp_sistema, tp_fluxo_retorno,"
-                " st_fluxo_retorno_recebido, nu_lote_vertical, nu_lote_horizontal,"
-                " ds_identificador_registro) values ('A90', '0000123', '2009-03-05', '530010',"
-                " '53', '10001', '2009-03-01', " +
-                week("05/03/2009") + ", " + week("01/03/2009") + ", '2009-03-05', " +
-                scrambled("JOAO DA SILVA") + ", '" + common::ChaveFonetica("JOAO DA SILVA") +
-                "', '" + common::Soundex("JOAO DA SILVA", 15) +
-                "', '1979-03-01', '4030', 'M', '6', '1', '09', " + scrambled("MARIA DA SILVA") +
-                ", '53', '530010', '1', '1', '2', '1', '0', '2', '0000007', '0000008',"
-                " '530010001')");
+        db.exec(testsupport::storedNotificationInsert());
         db.exec("update dbkorva.tb_notificacao set " + record.columns);
     }
 
-    QString stored() const {
-        return db.scalar("select (to_jsonb(n) - 'nu_lote_vertical' - 'nu_lote_horizontal')::text"
-                         " from dbkorva.tb_notificacao n");
-    }
+    QString stored() const { return db.scalar(testsupport::storedNotificationJson()); }
 
     // Tab from wherever the load left the user: the last field of the notification page saves
     // a record without conclusion, or opens the investigation page, walked to the remarks and

@@ -65,10 +65,10 @@ protected:
     std::unique_ptr<gui::FormView> view;
 };
 
-TEST_F(FormViewTest, ShowsAFixedSizeWindowWithEveryControlInPlace) {
+TEST_F(FormViewTest, ShowsTheFormAtItsSizeWithEveryControlInPlace) {
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Notificação - amostra"));
     EXPECT_EQ(view->size(), QSize(795, 578));
-    EXPECT_EQ(view->minimumSize(), view->maximumSize());
+    EXPECT_EQ(view->maximumSize(), QSize(795, 578)) << "larger, the window would show no more";
 
     const QList<const ui::Control*> placed = {&sample.salvar, &sample.sair,      &sample.numero,
                                               &sample.nome,   &sample.sexo,      &sample.cep,

@@ -7,8 +7,11 @@
 #include "ui/FramSeleciona.h"
 #include "ui/Keys.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -198,6 +201,39 @@ TEST_F(GridViewTest, HidingTheFrameHidesTheTable) {
     frame.hide();
     EXPECT_FALSE(view->widgetFor(frame)->isVisible());
     EXPECT_FALSE(table->isVisible());
+}
+
+// A lookup that found nothing says so inside the grid, without a box; Enter and Esc still reach
+// the grid's handlers.
+TEST_F(GridViewTest, AnEmptyListSaysSoInsideItsBody) {
+    showView();
+    auto* note = table->viewport()->findChild<QLabel*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+
+    QStringList keys;
+    grid.onKeyPress = [&](QChar& key) { keys << QString::number(key.unicode()); };
+    buffer.close();
+    buffer.setSql({QStringLiteral("select 1 as codigo, 'X' as nome, 0 as resto where false")});
+    buffer.open();
+    QApplication::processEvents();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Nenhum registro encontrado"));
+    EXPECT_TRUE(table->viewport()->rect().contains(note->geometry()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Description),
+              QStringLiteral("Nenhum registro encontrado"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    ASSERT_TRUE(form.setFocus(grid));
+    QTest::keyClick(table, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_EQ(keys, (QStringList{"13", "27"}));
+
+    buffer.close();
+    buffer.setSql({QStringLiteral("select 1 as codigo, 'X' as nome, 0 as resto")});
+    buffer.open();
+    QApplication::processEvents();
+    EXPECT_FALSE(note->isVisible());
 }
 
 } // namespace

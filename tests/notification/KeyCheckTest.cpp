@@ -72,8 +72,9 @@ protected:
         boxes.clearShown();
     }
 
-    // The lock that follows every completed check: with access level 9 it disables Salvar.
-    bool lockRan() const { return !f->BtBtnSalvar->isEnabled(); }
+    // The lock that follows every completed check: with access level 9 it makes the fields
+    // read-only.
+    bool lockRan() const { return f->EdtNomePaciente->isReadOnly(); }
 };
 
 TEST_F(KeyCheck, NoStoredKeyLeavesTheTypedRecordAndDecidesTheLock) {

@@ -200,25 +200,18 @@ TEST_F(NotificationActions, ADeletionRefusedOnceSucceedsOnTheNextClick) {
     EXPECT_TRUE(f.isTerminated());
 }
 
-TEST_F(NotificationActions, PrintOpensTheMenuAndDropsTheHighlighter) {
+// The field that has the focus stays the one drawn as focused after printing, as before it.
+TEST_F(NotificationActions, PrintOpensTheMenuAndKeepsTheHighlighter) {
     TFrmModelo& f = launch({appendA90});
     f.typeText("123");
     f.BtBtnImprimir->setEnabled(true);
     f.click(*f.BtBtnImprimir);
     EXPECT_TRUE(f.PopupMenu1->isOpen());
-    EXPECT_FALSE(f.isHighlighterInstalled());
-    f.setFocus(*f.EdtNomePaciente);
-    EXPECT_EQ(f.EdtNomePaciente->color(), ui::HighlightOther);
-    EXPECT_EQ(f.DBEdtNumeroNotificacao->color(), ui::HighlightFocused);
-    EXPECT_TRUE(boxes.shown().isEmpty());
-}
-
-TEST_F(NotificationActions, PrintWithAGridOpenKeepsTheHighlighter) {
-    TFrmModelo& f = launch({appendA90});
-    f.FramSelInvestiga->setVisible(true);
-    f.BtBtnImprimirClick();
-    EXPECT_TRUE(f.PopupMenu1->isOpen());
     EXPECT_TRUE(f.isHighlighterInstalled());
+    f.setFocus(*f.EdtNomePaciente);
+    EXPECT_EQ(f.EdtNomePaciente->color(), ui::HighlightFocused);
+    EXPECT_EQ(f.DBEdtNumeroNotificacao->color(), ui::HighlightOther);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(NotificationActions, TheInvestigationGridLocksTheFormUntilItIsLeft) {
