@@ -84,6 +84,7 @@ TFrmConclusao::TFrmConclusao(data::TDMConsulta& dm, common::MessageBoxes& boxes,
     placeWindow();
     createInvestigationPage();
     createInvestigationLabels();
+    createInfectionAddress();
     ui::applyCaptions(*this, investigationCaptions);
     Timer1 = &add<ui::Timer>(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
@@ -191,8 +192,7 @@ void TFrmConclusao::beginRecord(bool loading) {
 }
 
 void TFrmConclusao::EdtNomeUFInfeccaoEnter(ui::Control* Sender) {
-    ValorEntrada = Sender->text();
-    CampoConsulta = Sender->name();
+    DBEdtDistrito1Enter(Sender);
 }
 
 } // namespace conclusion

@@ -17,7 +17,7 @@ bool isEditing(const data::RecordBuffer& buffer) {
 // The lookup found one row when it filled the code without opening the grid. The selection
 // buffer cannot tell: checking the key and loading the record have queried it since.
 void TFrmConclusao::EdtNomeMunicipioNotificacaoExit() {
-    CampoConsulta = QStringLiteral("EdtNomeMunicipioNotificacao");
+    lookupOrigin = notification::LookupOrigin::MunicipioNotificacao;
     TFrmModelo::EdtNomeMunicipioNotificacaoExit();
     if (!FramSelecionaPrincipal->isVisible() && !EdtNomeMunicipioNotificacao->text().isEmpty() &&
         !DBEdtCodMunicipioNotificacao->text().isEmpty()) {
@@ -66,17 +66,15 @@ void TFrmConclusao::Carrega_Conclusao() {
 }
 
 // The names come from the stored codes alone: a name still on the page belongs to the record
-// shown before.
+// shown before. The neighbourhood's name is stored with it.
 void TFrmConclusao::resolveStoredInfectionPlace() {
-    for (const InfectionLevel level : {InfectionLevel::UF, InfectionLevel::Pais,
-                                       InfectionLevel::Municipio, InfectionLevel::Distrito}) {
-        ui::Edit* codigo = infectionBoxes(level).second;
-        if (codigo->text().isEmpty()) {
+    for (const notification::AddressLevel& level : infection_.levels) {
+        if (level.code->text().isEmpty() || level.kind == notification::PlaceKind::Bairro) {
             continue;
         }
-        EdtNomeUFInfeccaoEnter(codigo);
-        lookUpInfection(level, codigo);
-        if (level == InfectionLevel::Municipio) {
+        EdtNomeUFInfeccaoEnter(level.code);
+        lookUp(level, level.code);
+        if (level.kind == notification::PlaceKind::Municipio) {
             MunicipioInfeccaoCarregado = QStringLiteral("S");
         }
     }

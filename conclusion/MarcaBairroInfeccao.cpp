@@ -8,7 +8,7 @@ void TFrmConclusao::Marca_Bairro_Infeccao() {
     const QString municipio = DBdtCodMunicipioInfeccao->text();
     bool framed = false;
     bool captioned = true;
-    if (municipio != MunicipioConfigurado) {
+    if (municipio != MunicipioInstalacao) {
         framed = !municipio.isEmpty();
         captioned = municipio.isEmpty();
     } else {

@@ -1,102 +1,86 @@
 #include "common/MessageBoxes.h"
 #include "conclusion/TFrmConclusao.h"
 #include "data/QueryModule.h"
-#include "ui/Keys.h"
 
 namespace conclusion {
 
+using notification::LookupOrigin;
+
 bool TFrmConclusao::placeIsEntered(const QString& autoctone) {
     return QString::compare(autoctone.trimmed(), QLatin1String("3")) < 0;
+}
+
+void TFrmConclusao::createInfectionAddress() {
+    using enum LookupOrigin;
+    using notification::PlaceKind;
+    const unsigned typed = notification::CodeSearchesAlone | notification::EnterNeedsName;
+    infection_ = {FramSelInvestiga,
+                  {
+                      {.origin = UFInfeccao,
+                       .kind = PlaceKind::UF,
+                       .name = EdtNomeUFInfeccao,
+                       .code = DBdtCodUFInfeccao,
+                       .next = EdtNomeMunicipioInfeccao,
+                       .rules = typed},
+                      {.origin = PaisInfeccao,
+                       .kind = PlaceKind::Pais,
+                       .name = EdtNomePaisInfeccao,
+                       .code = DBdtCodPaisInfeccao,
+                       .next = EdtNomePaisInfeccao,
+                       .rules = typed},
+                      {.origin = MunicipioInfeccao,
+                       .kind = PlaceKind::Municipio,
+                       .name = EdtNomeMunicipioInfeccao,
+                       .code = DBdtCodMunicipioInfeccao,
+                       .next = DBdtNomeDistritoInfeccao,
+                       .above = UFInfeccao,
+                       .rules = typed | notification::EnterNeedsCode},
+                      // A district or a neighbourhood may stand by its typed name, without a code.
+                      {.origin = DistritoInfeccao,
+                       .kind = PlaceKind::Distrito,
+                       .name = DBdtNomeDistritoInfeccao,
+                       .code = DBdtCodDistritoInfeccao,
+                       .next = DBdtNomeBairroInfeccao,
+                       .above = MunicipioInfeccao,
+                       .rules = typed | notification::NameStaysOnEscape},
+                      {.origin = BairroInfeccao,
+                       .kind = PlaceKind::Bairro,
+                       .name = DBdtNomeBairroInfeccao,
+                       .code = DBdtCodBairroInfeccao,
+                       .next = DBdtDoencaTrabalho,
+                       .above = DistritoInfeccao,
+                       .rules = typed | notification::NameStaysOnEscape},
+                  }};
+    addresses_.append(&infection_);
 }
 
 void TFrmConclusao::wireConclusionActions() {
     onCloseQuery = [this](bool& CanClose) { FormCloseQuery(CanClose); };
     EdtNomeUFInfeccao->onExit = [this] { EdtNomeUFInfeccaoExit(); };
     EdtNomePaisInfeccao->onExit = [this] { EdtNomePaisInfeccaoExit(); };
-    EdtNomeMunicipioInfeccao->onExit = [this] {
-        EdtNomeMunicipioInfeccaoExit(EdtNomeMunicipioInfeccao);
-    };
-    DBdtCodMunicipioInfeccao->onExit = [this] {
-        EdtNomeMunicipioInfeccaoExit(DBdtCodMunicipioInfeccao);
-    };
     DBdtNomeDistritoInfeccao->onExit = [this] { DBdtNomeDistritoInfeccaoExit(); };
     DBdtNomeBairroInfeccao->onExit = [this] { DBdtNomeBairroInfeccaoExit(); };
-
     EdtNomeUFInfeccao->onKeyPress = [this](QChar& key) { EdtNomeUFInfeccaoKeyPress(key); };
     EdtNomePaisInfeccao->onKeyPress = [this](QChar& key) { EdtNomePaisInfeccaoKeyPress(key); };
-    EdtNomeMunicipioInfeccao->onKeyPress = [this](QChar& key) {
-        EdtNomeMunicipioInfeccaoKeyPress(EdtNomeMunicipioInfeccao, key);
-    };
-    DBdtCodMunicipioInfeccao->onKeyPress = [this](QChar& key) {
-        EdtNomeMunicipioInfeccaoKeyPress(DBdtCodMunicipioInfeccao, key);
-    };
     DBdtNomeDistritoInfeccao->onKeyPress = [this](QChar& key) {
         DBdtNomeDistritoInfeccaoKeyPress(key);
     };
     DBdtNomeBairroInfeccao->onKeyPress = [this](QChar& key) {
         DBdtNomeBairroInfeccaoKeyPress(key);
     };
-}
-
-std::pair<ui::Edit*, ui::Edit*> TFrmConclusao::infectionBoxes(InfectionLevel level) const {
-    switch (level) {
-    case InfectionLevel::UF:
-        return {EdtNomeUFInfeccao, DBdtCodUFInfeccao};
-    case InfectionLevel::Pais:
-        return {EdtNomePaisInfeccao, DBdtCodPaisInfeccao};
-    case InfectionLevel::Municipio:
-        return {EdtNomeMunicipioInfeccao, DBdtCodMunicipioInfeccao};
-    case InfectionLevel::Distrito:
-        return {DBdtNomeDistritoInfeccao, DBdtCodDistritoInfeccao};
-    case InfectionLevel::Bairro:
-        break;
+    for (ui::Edit* municipio : {EdtNomeMunicipioInfeccao, DBdtCodMunicipioInfeccao}) {
+        municipio->onExit = [this, municipio] { EdtNomeMunicipioInfeccaoExit(municipio); };
+        municipio->onKeyPress = [this, municipio](QChar& key) {
+            EdtNomeMunicipioInfeccaoKeyPress(municipio, key);
+        };
     }
-    return {DBdtNomeBairroInfeccao, DBdtCodBairroInfeccao};
 }
 
 // The code boxes are bound: emptying one clears its column.
-void TFrmConclusao::emptyInfection(std::initializer_list<InfectionLevel> levels) {
-    for (const InfectionLevel level : levels) {
-        const auto [name, code] = infectionBoxes(level);
-        name->setText(QString());
-        code->setText(QString());
+void TFrmConclusao::emptyInfection(std::initializer_list<LookupOrigin> levels) {
+    for (const LookupOrigin level : levels) {
+        clearLevel(*levelOf(level));
     }
-}
-
-notification::PlaceKind TFrmConclusao::placeKind(InfectionLevel level) {
-    switch (level) {
-    case InfectionLevel::UF:
-        return notification::PlaceKind::UF;
-    case InfectionLevel::Pais:
-        return notification::PlaceKind::Pais;
-    case InfectionLevel::Municipio:
-        return notification::PlaceKind::Municipio;
-    case InfectionLevel::Distrito:
-        return notification::PlaceKind::Distrito;
-    case InfectionLevel::Bairro:
-        break;
-    }
-    return notification::PlaceKind::Bairro;
-}
-
-notification::PlaceAddress TFrmConclusao::infectionAddress() const {
-    notification::PlaceAddress address;
-    for (const InfectionLevel level :
-         {InfectionLevel::UF, InfectionLevel::Pais, InfectionLevel::Municipio,
-          InfectionLevel::Distrito, InfectionLevel::Bairro}) {
-        const auto [name, code] = infectionBoxes(level);
-        address[placeKind(level)] = {name, code};
-    }
-    return address;
-}
-
-// The name on screen is the old one when the code box asks.
-void TFrmConclusao::lookUpInfection(InfectionLevel level, ui::Control* Sender) {
-    const notification::SearchBy by = Sender == infectionBoxes(level).second
-                                          ? notification::SearchBy::Code
-                                          : notification::SearchBy::Typed;
-    lookUpPlace(placeKind(level), infectionAddress(), Sender, by,
-                notification::LookupGrid::Investigacao);
 }
 
 void TFrmConclusao::warnOnInvestigationPage(const QString& message, ui::Control& field) {
@@ -124,36 +108,32 @@ void TFrmConclusao::focusPlace(ui::Control& field) {
 
 void TFrmConclusao::EdtNomeUFInfeccaoExit() {
     const QString uf = EdtNomeUFInfeccao->text();
-    const bool changed = uf != ValorEntrada;
+    const bool changed = changedSinceEntry(*EdtNomeUFInfeccao);
     if (uf.isEmpty()) {
-        emptyInfection(
-            {InfectionLevel::Municipio, InfectionLevel::Distrito, InfectionLevel::Bairro});
+        emptyInfection({LookupOrigin::MunicipioInfeccao, LookupOrigin::DistritoInfeccao,
+                        LookupOrigin::BairroInfeccao});
     }
-    if (placeIsEntered(DBdtCasoAutoctone->text())) {
-        if (DBdtClassificacaoFinal->text() == QLatin1String("1") &&
-            !FramSelInvestiga->isVisible() && DBdtCodPaisInfeccao->text() == QLatin1String("1") &&
-            uf.trimmed().isEmpty()) {
-            warnOnInvestigationPage(
-                QStringLiteral("A Unidade Federativa de Conclusão é de preenchimento obrigatório!"),
-                *EdtNomeUFInfeccao);
-            return;
-        }
-        if (!uf.trimmed().isEmpty() && changed && !CarregandoRegistro) {
-            emptyInfection({InfectionLevel::Pais, InfectionLevel::Municipio,
-                            InfectionLevel::Distrito, InfectionLevel::Bairro});
-        }
-    } else if (changed && !CarregandoRegistro) {
-        emptyInfection({InfectionLevel::Pais, InfectionLevel::Municipio, InfectionLevel::Distrito,
-                        InfectionLevel::Bairro});
+    const bool entered = placeIsEntered(DBdtCasoAutoctone->text());
+    if (entered && DBdtClassificacaoFinal->text() == QLatin1String("1") &&
+        !FramSelInvestiga->isVisible() && DBdtCodPaisInfeccao->text() == QLatin1String("1") &&
+        uf.trimmed().isEmpty()) {
+        warnOnInvestigationPage(
+            QStringLiteral("A Unidade Federativa de Conclusão é de preenchimento obrigatório!"),
+            *EdtNomeUFInfeccao);
+        return;
+    }
+    if (changed && !CarregandoRegistro && (!entered || !uf.trimmed().isEmpty())) {
+        emptyInfection({LookupOrigin::PaisInfeccao, LookupOrigin::MunicipioInfeccao,
+                        LookupOrigin::DistritoInfeccao, LookupOrigin::BairroInfeccao});
     }
 
     if (changed && !uf.isEmpty()) {
-        lookUpInfection(InfectionLevel::UF, EdtNomeUFInfeccao);
+        lookUp(LookupOrigin::UFInfeccao, EdtNomeUFInfeccao);
         // A Brazilian federal unit makes the place Brazilian.
         if (!FramSelInvestiga->isVisible() && !DBdtCodUFInfeccao->text().isEmpty()) {
             EdtNomePaisInfeccao->setText(QString());
             DBdtCodPaisInfeccao->setText(QStringLiteral("1"));
-            lookUpInfection(InfectionLevel::Pais, EdtNomeUFInfeccao);
+            lookUp(LookupOrigin::PaisInfeccao, EdtNomeUFInfeccao);
             EdtNomePaisInfeccao->setEnabled(false);
         }
     }
@@ -165,28 +145,28 @@ void TFrmConclusao::EdtNomeUFInfeccaoExit() {
 
 void TFrmConclusao::EdtNomePaisInfeccaoExit() {
     showInvestigationPage();
-    if (EdtNomePaisInfeccao->text() != ValorEntrada) {
+    if (changedSinceEntry(*EdtNomePaisInfeccao)) {
         DBdtCodPaisInfeccao->setText(QString());
-        lookUpInfection(InfectionLevel::Pais, EdtNomePaisInfeccao);
+        lookUp(LookupOrigin::PaisInfeccao, EdtNomePaisInfeccao);
     }
 
     const QList<ui::Control*> brazilian = {EdtNomeUFInfeccao,        DBdtCodUFInfeccao,
                                            EdtNomeMunicipioInfeccao, DBdtCodMunicipioInfeccao,
                                            DBdtNomeDistritoInfeccao, DBdtCodDistritoInfeccao,
                                            DBdtNomeBairroInfeccao,   DBdtCodBairroInfeccao};
-    if (EdtNomePaisInfeccao->text().toUpper() != QLatin1String("BRASIL")) {
-        emptyInfection({InfectionLevel::UF, InfectionLevel::Municipio, InfectionLevel::Distrito,
-                        InfectionLevel::Bairro});
-        for (ui::Control* box : brazilian) {
-            box->setEnabled(false);
-        }
-        focusPlace(*DBdtDoencaTrabalho);
-    } else {
-        for (ui::Control* box : brazilian) {
-            box->setEnabled(true);
-        }
+    const bool brasil = EdtNomePaisInfeccao->text().toUpper() == QLatin1String("BRASIL");
+    if (!brasil) {
+        emptyInfection({LookupOrigin::UFInfeccao, LookupOrigin::MunicipioInfeccao,
+                        LookupOrigin::DistritoInfeccao, LookupOrigin::BairroInfeccao});
+    }
+    for (ui::Control* box : brazilian) {
+        box->setEnabled(brasil);
+    }
+    if (brasil) {
         focusPlace(*EdtNomeUFInfeccao);
         showInvestigationPage();
+    } else {
+        focusPlace(*DBdtDoencaTrabalho);
     }
 
     if (DBdtClassificacaoFinal->text() == QLatin1String("1") &&
@@ -199,13 +179,12 @@ void TFrmConclusao::EdtNomePaisInfeccaoExit() {
 }
 
 void TFrmConclusao::EdtNomeMunicipioInfeccaoExit(ui::Control* Sender) {
-    const QString texto = Sender->text();
-    if (texto.isEmpty()) {
-        emptyInfection({InfectionLevel::Distrito, InfectionLevel::Bairro});
+    if (Sender->text().isEmpty()) {
+        emptyInfection({LookupOrigin::DistritoInfeccao, LookupOrigin::BairroInfeccao});
     }
-    if (texto != ValorEntrada && !CarregandoRegistro) {
-        emptyInfection({InfectionLevel::Distrito, InfectionLevel::Bairro});
-        lookUpInfection(InfectionLevel::Municipio, Sender);
+    if (changedSinceEntry(*Sender) && !CarregandoRegistro) {
+        emptyInfection({LookupOrigin::DistritoInfeccao, LookupOrigin::BairroInfeccao});
+        lookUp(LookupOrigin::MunicipioInfeccao, Sender);
     }
     ShapeBairro_Logradouro();
 
@@ -219,14 +198,11 @@ void TFrmConclusao::EdtNomeMunicipioInfeccaoExit(ui::Control* Sender) {
                                         *EdtNomeMunicipioInfeccao);
                 return;
             }
-        } else if (DBdtCodPaisInfeccao->text().toInt() == 1) {
-            DBdtNomeDistritoInfeccao->setEnabled(true);
-            DBdtNomeBairroInfeccao->setEnabled(true);
-            focusPlace(*DBdtNomeDistritoInfeccao);
         } else {
-            DBdtNomeDistritoInfeccao->setEnabled(false);
-            DBdtNomeBairroInfeccao->setEnabled(false);
-            focusPlace(*DBdtDoencaTrabalho);
+            const bool brasil = DBdtCodPaisInfeccao->text().toInt() == 1;
+            DBdtNomeDistritoInfeccao->setEnabled(brasil);
+            DBdtNomeBairroInfeccao->setEnabled(brasil);
+            focusPlace(brasil ? *DBdtNomeDistritoInfeccao : *DBdtDoencaTrabalho);
         }
     }
     if (!DBdtCodMunicipioInfeccao->text().isEmpty()) {
@@ -239,13 +215,14 @@ void TFrmConclusao::EdtNomeMunicipioInfeccaoExit(ui::Control* Sender) {
 // stored without a district keeps it when the empty district is merely passed through.
 void TFrmConclusao::DBdtNomeDistritoInfeccaoExit() {
     showInvestigationPage();
-    const QString nome = DBdtNomeDistritoInfeccao->text();
-    if (!nome.isEmpty() && nome != ValorEntrada) {
-        emptyInfection({InfectionLevel::Bairro});
-        lookUpInfection(InfectionLevel::Distrito, DBdtNomeDistritoInfeccao);
+    if (!changedSinceEntry(*DBdtNomeDistritoInfeccao)) {
+        return;
     }
-    if (nome.isEmpty() && nome != ValorEntrada) {
-        emptyInfection({InfectionLevel::Distrito});
+    if (!DBdtNomeDistritoInfeccao->text().isEmpty()) {
+        emptyInfection({LookupOrigin::BairroInfeccao});
+        lookUp(LookupOrigin::DistritoInfeccao, DBdtNomeDistritoInfeccao);
+    } else {
+        emptyInfection({LookupOrigin::DistritoInfeccao});
         DBdtCodBairroInfeccao->setText(QString());
     }
 }
@@ -253,43 +230,33 @@ void TFrmConclusao::DBdtNomeDistritoInfeccaoExit() {
 void TFrmConclusao::DBdtNomeBairroInfeccaoExit() {
     showInvestigationPage();
     const QString nome = DBdtNomeBairroInfeccao->text();
-    if (!nome.isEmpty() && nome != ValorEntrada) {
-        lookUpInfection(InfectionLevel::Bairro, DBdtNomeBairroInfeccao);
+    if (!nome.isEmpty() && changedSinceEntry(*DBdtNomeBairroInfeccao)) {
+        lookUp(LookupOrigin::BairroInfeccao, DBdtNomeBairroInfeccao);
     }
     if (nome.isEmpty()) {
-        emptyInfection({InfectionLevel::Bairro});
+        emptyInfection({LookupOrigin::BairroInfeccao});
     }
 }
 
 // In ordinary entry the form's own Enter handling has moved on and consumed the key first.
 void TFrmConclusao::EdtNomeUFInfeccaoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !EdtNomeUFInfeccao->text().isEmpty()) {
-        lookUpInfection(InfectionLevel::UF, EdtNomeUFInfeccao);
-    }
+    levelKeyPress(LookupOrigin::UFInfeccao, *EdtNomeUFInfeccao, key);
 }
 
 void TFrmConclusao::EdtNomePaisInfeccaoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !EdtNomePaisInfeccao->text().isEmpty()) {
-        lookUpInfection(InfectionLevel::Pais, EdtNomePaisInfeccao);
-    }
+    levelKeyPress(LookupOrigin::PaisInfeccao, *EdtNomePaisInfeccao, key);
 }
 
 void TFrmConclusao::EdtNomeMunicipioInfeccaoKeyPress(ui::Control* Sender, QChar& key) {
-    if (key == ui::keys::Enter && !Sender->text().isEmpty()) {
-        lookUpInfection(InfectionLevel::Municipio, Sender);
-    }
+    levelKeyPress(LookupOrigin::MunicipioInfeccao, *Sender, key);
 }
 
 void TFrmConclusao::DBdtNomeDistritoInfeccaoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !DBdtNomeDistritoInfeccao->text().isEmpty()) {
-        lookUpInfection(InfectionLevel::Distrito, DBdtNomeDistritoInfeccao);
-    }
+    levelKeyPress(LookupOrigin::DistritoInfeccao, *DBdtNomeDistritoInfeccao, key);
 }
 
 void TFrmConclusao::DBdtNomeBairroInfeccaoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !DBdtNomeBairroInfeccao->text().isEmpty()) {
-        lookUpInfection(InfectionLevel::Bairro, DBdtNomeBairroInfeccao);
-    }
+    levelKeyPress(LookupOrigin::BairroInfeccao, *DBdtNomeBairroInfeccao, key);
 }
 
 // The red frame asks for the neighbourhood's code where the register of neighbourhoods is the
@@ -297,7 +264,7 @@ void TFrmConclusao::DBdtNomeBairroInfeccaoKeyPress(QChar& key) {
 void TFrmConclusao::ShapeBairro_Logradouro() {
     const QString municipio = DBdtCodMunicipioInfeccao->text();
     bool marcado = true;
-    if (municipio == MunicipioConfigurado) {
+    if (municipio == MunicipioInstalacao) {
         marcado = municipio != DBEdtCodMunicipioNotificacao->text() &&
                   dm_.ClntDtStNotificacao.text(QStringLiteral("co_bairro_infeccao")).isEmpty();
     }

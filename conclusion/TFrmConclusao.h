@@ -119,8 +119,6 @@ public:
     void Economico1Click();
 
 protected:
-    // The installation's municipality, read again at show.
-    QString MunicipioConfigurado;
     // Also every field of the investigation page open again, and its neighbourhood unmarked.
     void beginRecord(bool loading) override;
 
@@ -131,7 +129,6 @@ private:
     void wireInvestigationPage();
     void placeWindow();
     void moveToLaunchPlace();
-    void readMunicipioConfigurado();
     // The window's caption names the case shown and tells whether it holds what is not stored.
     void wireCaption();
     void showCaseInCaption();
@@ -164,6 +161,7 @@ public:
     void DBdtNomeBairroInfeccaoExit();
     void EdtNomeUFInfeccaoKeyPress(QChar& key);
     void EdtNomePaisInfeccaoKeyPress(QChar& key);
+    // Bound to the municipality name box and code box (Sender).
     void EdtNomeMunicipioInfeccaoKeyPress(ui::Control* Sender, QChar& key);
     void DBdtNomeDistritoInfeccaoKeyPress(QChar& key);
     void DBdtNomeBairroInfeccaoKeyPress(QChar& key);
@@ -180,23 +178,25 @@ public:
     void BtBtnSairClick() override;
     void FormCloseQuery(bool& CanClose);
 
-private:
-    // In the order of the chain; the levels from Municipio on lie inside the ones before.
-    enum class InfectionLevel { UF, Pais, Municipio, Distrito, Bairro };
+protected:
+    // A pick of a level of the place of infection: the country it implies, the red frame.
+    void levelPicked(const notification::AddressLevel& level,
+                     const std::optional<notification::Place>& row) override;
 
+private:
+    // The place of infection, level by level: federal unit, country, municipality, district and
+    // neighbourhood; a code box searches by the code alone.
+    void createInfectionAddress();
+    notification::Address infection_;
     // The handlers of the place of infection and the window's close query.
     void wireConclusionActions();
     // Autochthony "1", "2" or empty: the place of infection is entered.
     static bool placeIsEntered(const QString& autoctone);
-    std::pair<ui::Edit*, ui::Edit*> infectionBoxes(InfectionLevel level) const;
-    static notification::PlaceKind placeKind(InfectionLevel level);
-    notification::PlaceAddress infectionAddress() const;
     // Empties both boxes of each level, and so their columns.
-    void emptyInfection(std::initializer_list<InfectionLevel> levels);
-    // The level looked up in the investigation grid, by its code when its code box asks.
-    void lookUpInfection(InfectionLevel level, ui::Control* Sender);
-    // The level whose box started the lookup (CampoConsulta); none for another box.
-    std::optional<InfectionLevel> infectionOrigin() const;
+    void emptyInfection(std::initializer_list<notification::LookupOrigin> levels);
+    // The level of the place of infection whose lookup the investigation grid lists; none for
+    // another field.
+    const notification::AddressLevel* infectionLevel() const;
     void pickedCountry(const QString& code);
     void warnOnInvestigationPage(const QString& message, ui::Control& field);
     // A date of the page (investigation, closing, death) that comes before the date it follows:

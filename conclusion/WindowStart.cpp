@@ -48,14 +48,12 @@ void TFrmConclusao::FormShow() {
 
     FramSelecionaPrincipal->DBGrdSeleciona.setBuffer(&dm_.ClntDtStSeleciona);
     FramSelInvestiga->DBGrdSeleciona.setBuffer(&dm_.ClntDtStSeleciona);
-    readMunicipioConfigurado();
 
     if (launch_.ModoOperacao == QLatin1String("EDIT")) {
         DBEdtNumeroNotificacao->setText(launch_.ParamNumeroNotificacao);
         DBEdtCodMunicipioNotificacao->setText(launch_.ParamMunicipioNotificacao);
         DBEdtDataNotificacao->setText(launch_.ParamDataNotificacao);
-        CampoConsulta = QStringLiteral("EdtNomeMunicipioNotificacao");
-        FramSelecionaPrincipalDBGrdSelecionaExit();
+        openNotificationOfKey();
     }
 
     applyDiseaseSettings();
@@ -78,15 +76,6 @@ void TFrmConclusao::moveToLaunchPlace() {
     }
     window.moveLeft(left);
     setGeometry(window);
-}
-
-void TFrmConclusao::readMunicipioConfigurado() {
-    data::RecordBuffer& consulta = dm_.ClntDtStConsulta;
-    consulta.close();
-    consulta.setSql(
-        {"select co_municipio_notificacao from " + dm_.tables()[data::Table::Configuracao]});
-    consulta.open();
-    MunicipioConfigurado = consulta.text(QStringLiteral("co_municipio_notificacao"));
 }
 
 void TFrmConclusao::applyDiseaseSettings() {

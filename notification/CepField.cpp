@@ -8,8 +8,8 @@ namespace notification {
 void TFrmModelo::MskEdtCEPExit() {
     const QString cep = MskEdtCEP->text().trimmed();
     if (cep.isEmpty()) {
-        if (MskEdtCEP->text() != ValorEntrada) {
-            clearResidenceAfter(ResidenceLevel::CEP);
+        if (changedSinceEntry(*MskEdtCEP)) {
+            clearContact();
         }
     } else if (cep.size() < 8) {
         boxes_.MsgAtencao(QStringLiteral("Preenchimento incompleto do CEP"));

@@ -1,6 +1,5 @@
 #include "common/MessageBoxes.h"
 #include "notification/TFrmModelo.h"
-#include "ui/Keys.h"
 
 namespace notification {
 
@@ -11,14 +10,19 @@ const QString brasil = QStringLiteral("BRASIL");
 } // namespace
 
 void TFrmModelo::EdtNomePaisKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Pais, EdtNomePais);
-    }
+    levelKeyPress(LookupOrigin::Pais, *EdtNomePais, key);
 }
 
 void TFrmModelo::DBEdtCodPaisKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Pais, DBEdtCodPais);
+    levelKeyPress(LookupOrigin::Pais, *DBEdtCodPais, key);
+}
+
+// The country's code is left, or a federal unit made the residence Brazilian (Sender is then
+// the form): the country is looked up, its name winning over the code.
+void TFrmModelo::DBEdtCodPaisExit(QObject* Sender) {
+    const auto* control = qobject_cast<const ui::Control*>(Sender);
+    if (control == nullptr || changedSinceEntry(*control)) {
+        lookUp(LookupOrigin::Pais, DBEdtCodPais);
     }
 }
 
@@ -35,10 +39,10 @@ void TFrmModelo::refuseResidence(const QString& message, ui::Control& field) {
 // Only a Brazilian residence has a federal unit, a municipality and the levels below them.
 void TFrmModelo::EdtNomePaisExit() {
     PageControl1->setActivePage(*TabSheet1);
-    const bool changed = EdtNomePais->text() != ValorEntrada;
+    const bool changed = changedSinceEntry(*EdtNomePais);
     if (changed) {
         DBEdtCodPais->setText(QString());
-        resolveResidencePlace(PlaceKind::Pais, EdtNomePais);
+        lookUp(LookupOrigin::Pais, EdtNomePais);
     }
     const bool brasileiro = EdtNomePais->text().toUpper() == brasil;
     // Only the user's change of country empties the address: a stored foreign residence keeps
@@ -57,8 +61,7 @@ void TFrmModelo::EdtNomePaisExit() {
         edit->setEnabled(brasileiro || (CarregandoRegistro && EdtNomePais->text().isEmpty()));
     }
     if (brasileiro) {
-        ValorEntrada = EdtNomeMunicipioResidencia->text();
-        CampoConsulta = EdtNomeMunicipioResidencia->name();
+        DBEdtDistrito1Enter(EdtNomeMunicipioResidencia);
         if (DBEdtCodPais->text() == QLatin1String("1") && EdtUFResidencia->text().isEmpty()) {
             refuseResidence(QStringLiteral("A UF de Residência é de preenchimento obrigatório!"),
                             *EdtUFResidencia);

@@ -7,13 +7,17 @@
 #include "ui/Keys.h"
 #include "ui/Services.h"
 
+#include <cstdio>
+
 namespace notification {
 
 TFrmModelo::TFrmModelo(data::TDMConsulta& dm, common::MessageBoxes& boxes,
                        common::LaunchContext& launch, QStringList launchArguments)
     : ui::Form(QStringLiteral("FrmModelo")), dm_(dm), boxes_(boxes), launch_(launch),
-      launchArguments_(std::move(launchArguments)) {
+      launchArguments_(std::move(launchArguments)),
+      places_(dm, launch, [this] { return userInput(); }) {
     createControls();
+    createAddresses();
     wireHandlers();
     FormCreate();
 }
@@ -65,8 +69,10 @@ void TFrmModelo::FormCreate() {
                 launch_.CodigoSistema = consulta.text(0);
             }
             consulta.close();
-        } catch (const std::exception&) {
-            // Without the code the district lookups find nothing; the form still opens.
+        } catch (const data::DatabaseError& error) {
+            // Without the code the district lookups find nothing; the form still opens, and
+            // whoever looks after the installation reads why.
+            std::fprintf(stderr, "error in FormCreate: %s\n", error.what());
         }
     }
     installHighlighter();

@@ -140,23 +140,17 @@ void TFrmModelo::resolveStoredPlaces() {
           EdtNomeMunicipioResidencia, DBEdtDistrito, EdtNomePais, EdtGeocampo1, EdtGeocampo2}) {
         nome->setText(QString());
     }
-    // Records the entry context of the code edit; false when there is no code to resolve.
+    // Records the entry of the code edit; false when there is no code to resolve.
     const auto enter = [this](ui::Edit* codigo) {
         if (codigo->text().isEmpty()) {
             return false;
         }
-        CampoConsulta = codigo->name();
-        ValorEntrada = codigo->text();
+        DBEdtDistrito1Enter(codigo);
         return true;
     };
-
-    using StoredPlace = std::pair<PlaceKind, ui::Edit*>;
-    const StoredPlace notificacao[] = {{PlaceKind::UF, DBEdtUFNotificacao},
-                                       {PlaceKind::Municipio, DBEdtCodMunicipioNotificacao},
-                                       {PlaceKind::Unidade, DBEdtCodUnidadeNotificacao}};
-    for (const auto& [kind, codigo] : notificacao) {
-        if (enter(codigo)) {
-            resolveNotificationPlace(kind, codigo);
+    for (const AddressLevel& level : notificationPlace_.levels) {
+        if (enter(level.code)) {
+            lookUp(level, level.code);
         }
     }
     // A residence in the place of notification has the names just found: the same lookups
@@ -171,21 +165,20 @@ void TFrmModelo::resolveStoredPlaces() {
         if (ufDaNotificacao) {
             EdtUFResidencia->setText(EdtUFNotificacao->text());
         } else {
-            resolveResidencePlace(PlaceKind::UF, DBEdtUFResidencia);
+            lookUp(LookupOrigin::UFResidencia, DBEdtUFResidencia);
         }
     }
     if (enter(DBEdtCodMunicipioResidencia)) {
         if (municipioDaNotificacao) {
             EdtNomeMunicipioResidencia->setText(EdtNomeMunicipioNotificacao->text());
         } else {
-            resolveResidencePlace(PlaceKind::Municipio, DBEdtCodMunicipioResidencia);
+            lookUp(LookupOrigin::MunicipioResidencia, DBEdtCodMunicipioResidencia);
         }
     }
-    const StoredPlace residencia[] = {{PlaceKind::Distrito, DBEdtCodDistritoResidencia},
-                                      {PlaceKind::Pais, DBEdtCodPais}};
-    for (const auto& [kind, codigo] : residencia) {
-        if (enter(codigo)) {
-            resolveResidencePlace(kind, codigo);
+    for (const LookupOrigin origin : {LookupOrigin::Distrito, LookupOrigin::Pais}) {
+        const AddressLevel& level = *levelOf(origin);
+        if (enter(level.code)) {
+            lookUp(level, level.code);
         }
     }
     if (enter(DBEdtGeocampo1)) {

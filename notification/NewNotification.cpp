@@ -9,7 +9,6 @@ void TFrmModelo::Nova_Notificacao() {
     beginRecord(false);
     FichaAberta = true;
     launch_.ModoOperacao = QStringLiteral("APPEND");
-    MunicipioInstalacao.clear();
 
     DBEdtDistrito->setText(QString());
     DBEdtNomeLogradouro->setText(QString());
@@ -86,35 +85,27 @@ void TFrmModelo::Nova_Notificacao() {
     }
 }
 
-// The UF and municipality of notification start as the installation's; without a configuration
-// row, as the launch gave them.
+// The UF and municipality of notification start as the installation's, found by their codes.
+// Without a configuration row they are the launch's: its federal unit is only offered in the
+// grid when it is not one, and no name is shown.
 void TFrmModelo::fillPlaceOfInstallation() {
-    data::RecordBuffer& selecao = dm_.ClntDtStSeleciona;
-    selecao.close();
-    selecao.setSql(
-        {"select co_municipio_notificacao from " + dm_.tables()[data::Table::Configuracao]});
-    selecao.open();
-
-    if (!selecao.isEmpty()) {
-        MunicipioInstalacao = selecao.text(QStringLiteral("co_municipio_notificacao"));
-        CodigoUF = MunicipioInstalacao.left(2);
+    if (!MunicipioInstalacao.isEmpty()) {
         EdtUFNotificacao->setText(QString());
-        SpdBtnConsultaUFClick(DBEdtUFNotificacao);
-        EdtUFNotificacao->setText(SiglaUF);
-        DBEdtUFNotificacao->setText(CodigoUF);
+        DBEdtUFNotificacao->setText(MunicipioInstalacao.left(2));
+        lookUp(LookupOrigin::UFNotificacao, DBEdtUFNotificacao);
         EdtNomeMunicipioNotificacao->setText(QString());
-        DBEdtCodMunicipioNotificacao->setText(QString());
-        CodigoMunicipio = MunicipioInstalacao;
-        SpdBtnConsultaMunicipioClick(DBEdtCodMunicipioNotificacao);
-        EdtNomeMunicipioNotificacao->setText(NomeMunicipio);
-        DBEdtCodMunicipioNotificacao->setText(CodigoMunicipio);
-    } else {
-        const QString municipio = launch_.ParamMunicipioNotificacao;
-        DBEdtUFNotificacao->setText(municipio.left(2));
-        CodigoUF = municipio.left(2);
-        SpdBtnConsultaUFClick(DBEdtUFNotificacao);
-        DBEdtCodMunicipioNotificacao->setText(municipio);
+        DBEdtCodMunicipioNotificacao->setText(MunicipioInstalacao);
+        lookUp(LookupOrigin::MunicipioNotificacao, DBEdtCodMunicipioNotificacao);
+        return;
     }
+    const QString municipio = launch_.ParamMunicipioNotificacao;
+    DBEdtUFNotificacao->setText(municipio.left(2));
+    const Matches uf = places_(PlaceKind::UF, {QString(), municipio.left(2), QString()}, Scope{});
+    placeLookupGrid(*FramSelecionaPrincipal);
+    if (!uf.one()) {
+        showLookupGrid(*FramSelecionaPrincipal, PlaceQuery::columns(PlaceKind::UF));
+    }
+    DBEdtCodMunicipioNotificacao->setText(municipio);
 }
 
 } // namespace notification

@@ -1,17 +1,9 @@
 #include "common/KeystrokeFilters.h"
-#include "common/MessageBoxes.h"
 #include "data/QueryModule.h"
 #include "notification/TFrmModelo.h"
 #include "ui/Keys.h"
 
 namespace notification {
-
-namespace {
-
-const QString unidadeObrigatoria =
-    QStringLiteral("A Unidade de Saúde é de preenchimento obrigatório!");
-
-} // namespace
 
 // The unit code goes first: the CNES edit, once emptied, copies Editus into the code.
 void TFrmModelo::clearNotificationUnit() {
@@ -25,15 +17,14 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoEnter() {
     if (ChaveEmSurto) {
         setFocus(*DBEdtNumeroNotificacao);
     }
-    ValorEntrada = EdtNomeUnidadeNotificacao->text();
-    CampoConsulta = EdtNomeUnidadeNotificacao->name();
+    DBEdtDistrito1Enter(EdtNomeUnidadeNotificacao);
 }
 
 void TFrmModelo::EdtNomeUnidadeNotificacaoKeyPress(QChar& key) {
     if (key == ui::keys::Enter && !EdtNomeUnidadeNotificacao->text().isEmpty()) {
-        CampoConsulta = EdtNomeUnidadeNotificacao->name();
+        lookupOrigin = LookupOrigin::UnidadeNotificacao;
         dropUnitOfOtherName();
-        resolveNotificationPlace(PlaceKind::Unidade, EdtNomeUnidadeNotificacao);
+        lookUp(LookupOrigin::UnidadeNotificacao, EdtNomeUnidadeNotificacao);
         if (!DBEdtCodUnidadeNotificacao->text().isEmpty()) {
             // The unit found is the one the exit rule must keep.
             ValorEntrada = EdtNomeUnidadeNotificacao->text();
@@ -44,7 +35,7 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoKeyPress(QChar& key) {
 // The unit code would win over the typed name in the search and bring the previous unit back:
 // a name other than the one on entry searches by name alone.
 void TFrmModelo::dropUnitOfOtherName() {
-    if (EdtNomeUnidadeNotificacao->text() != ValorEntrada && !CarregandoRegistro) {
+    if (changedSinceEntry(*EdtNomeUnidadeNotificacao) && !CarregandoRegistro) {
         DBEdtCodUnidadeNotificacao->setText(QString());
         EdtCodCnes->setText(QString());
     }
@@ -63,17 +54,17 @@ void TFrmModelo::EdtNomeUnidadeNotificacaoExit() {
         return;
     }
     dropUnitOfOtherName();
-    resolveNotificationPlace(PlaceKind::Unidade, EdtNomeUnidadeNotificacao);
+    lookUp(LookupOrigin::UnidadeNotificacao, EdtNomeUnidadeNotificacao);
     if (!DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
         DBEdtDataSintomas->isEnabled()) {
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*DBEdtDataSintomas);
+        refocusOnNotificationPage(*DBEdtDataSintomas);
     }
 }
 
+// Editus and the CNES edit stand for the unit's code.
 void TFrmModelo::DBEdtCodUnidadeNotificacaoEnter(ui::Control* Sender) {
     ValorEntrada = Sender->text();
-    CampoConsulta = QStringLiteral("DBEdtCodUnidadeNotificacao");
+    lookupOrigin = LookupOrigin::UnidadeNotificacao;
 }
 
 void TFrmModelo::DBEdtCodUnidadeNotificacaoKeyPress(QChar& key) {
@@ -81,7 +72,7 @@ void TFrmModelo::DBEdtCodUnidadeNotificacaoKeyPress(QChar& key) {
         key = common::SoNumeros(key, boxes_);
     }
     if (key == ui::keys::Enter && !DBEdtCodUnidadeNotificacao->text().isEmpty()) {
-        resolveNotificationPlace(PlaceKind::Unidade, focused());
+        lookUp(LookupOrigin::UnidadeNotificacao, focused());
     }
 }
 
@@ -91,14 +82,13 @@ void TFrmModelo::DBEdtCodUnidadeNotificacaoExit(ui::Control* Sender) {
         clearNotificationUnit();
     }
     if (!DBEdtCodUnidadeNotificacao->text().isEmpty() || !EdtCodCnes->text().isEmpty()) {
-        resolveNotificationPlace(PlaceKind::Unidade, Sender);
+        lookUp(LookupOrigin::UnidadeNotificacao, Sender);
     }
     if (DBEdtCodUnidadeNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
         !Saindo &&
         dm_.ClntDtStNotificacao.text(QStringLiteral("st_importado")) != QLatin1String("1")) {
-        boxes_.MsgAtencao(unidadeObrigatoria);
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*EdtNomeUnidadeNotificacao);
+        warnOnNotificationPage(QStringLiteral("A Unidade de Saúde é de preenchimento obrigatório!"),
+                               *EdtNomeUnidadeNotificacao);
     }
 }
 

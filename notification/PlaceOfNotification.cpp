@@ -1,42 +1,28 @@
-#include "common/KeystrokeFilters.h"
 #include "common/MessageBoxes.h"
 #include "data/QueryModule.h"
 #include "notification/TFrmModelo.h"
-#include "ui/Keys.h"
 
 namespace notification {
 
-void TFrmModelo::DBEdtDistrito1Enter(ui::Control* Sender) {
-    ValorEntrada = Sender->text();
-    CampoConsulta = Sender->name();
-}
-
-void TFrmModelo::clearNotificationMunicipality() {
-    EdtNomeMunicipioNotificacao->setText(QString());
-    DBEdtCodMunicipioNotificacao->setText(QString());
-}
-
 void TFrmModelo::EdtUFNotificacaoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveNotificationPlace(PlaceKind::UF, focused());
+    if (focused() != nullptr) {
+        levelKeyPress(LookupOrigin::UFNotificacao, *focused(), key);
     }
 }
 
 // A new federal unit invalidates the municipality and the unit below it. The CNES edit keeps its
 // text: it only searches, the record keeps the unit code.
 void TFrmModelo::EdtUFNotificacaoExit(ui::Control* Sender) {
-    const QString uf = Sender->text();
-    if (uf.isEmpty()) {
-        EdtUFNotificacao->setText(QString());
-        DBEdtUFNotificacao->setText(QString());
+    if (Sender->text().isEmpty()) {
+        clearLevel(*levelOf(LookupOrigin::UFNotificacao));
     }
-    if (uf == ValorEntrada) {
+    if (!changedSinceEntry(*Sender)) {
         return;
     }
-    clearNotificationMunicipality();
+    clearLevel(*levelOf(LookupOrigin::MunicipioNotificacao));
     EdtNomeUnidadeNotificacao->setText(QString());
     DBEdtCodUnidadeNotificacao->setText(QString());
-    resolveNotificationPlace(PlaceKind::UF, Sender);
+    lookUp(LookupOrigin::UFNotificacao, Sender);
 }
 
 void TFrmModelo::EdtNomeMunicipioNotificacaoEnter() {
@@ -48,70 +34,53 @@ void TFrmModelo::DBEdtCodMunicipioNotificacaoEnter() {
 }
 
 void TFrmModelo::EdtNomeMunicipioNotificacaoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !EdtNomeMunicipioNotificacao->text().isEmpty()) {
-        resolveNotificationPlace(PlaceKind::Municipio, EdtNomeMunicipioNotificacao);
-    }
+    levelKeyPress(LookupOrigin::MunicipioNotificacao, *EdtNomeMunicipioNotificacao, key);
 }
 
 void TFrmModelo::DBEdtCodMunicipioNotificacaoKeyPress(QChar& key) {
-    if (key != QLatin1Char('%')) {
-        key = common::SoNumeros(key, boxes_);
-    }
-    if (key == ui::keys::Enter && !DBEdtCodMunicipioNotificacao->text().isEmpty()) {
-        resolveNotificationPlace(PlaceKind::Municipio, DBEdtCodMunicipioNotificacao);
-    }
+    levelKeyPress(LookupOrigin::MunicipioNotificacao, *DBEdtCodMunicipioNotificacao, key);
 }
 
 void TFrmModelo::EdtNomeMunicipioNotificacaoExit() {
+    const AddressLevel& municipio = *levelOf(LookupOrigin::MunicipioNotificacao);
     const QString nome = EdtNomeMunicipioNotificacao->text();
     if (nome.isEmpty()) {
-        DBEdtCodMunicipioNotificacao->setText(QString());
-        EdtNomeMunicipioNotificacao->setText(QString());
+        clearLevel(municipio);
     }
-    if (nome != ValorEntrada && !CarregandoRegistro) {
+    if (changedSinceEntry(*EdtNomeMunicipioNotificacao) && !CarregandoRegistro) {
         clearNotificationUnit();
     }
     if (!nome.isEmpty()) {
-        resolveNotificationPlace(PlaceKind::Municipio, EdtNomeMunicipioNotificacao);
-        // A stored notification keeps its municipality: the key cannot change here.
-        data::RecordBuffer& notificacao = dm_.ClntDtStNotificacao;
-        if (notificacao.state() == data::RecordBuffer::State::Edit) {
-            const auto byCode = [&](const char* column) {
-                return Place{QString(), notificacao.text(QString::fromLatin1(column)), QString()};
-            };
-            const Place stored =
-                findPlace(PlaceKind::Municipio,
-                          {{PlaceKind::UF, byCode("co_uf_notificacao")},
-                           {PlaceKind::Municipio, byCode("co_municipio_notificacao")}},
-                          EdtNomeMunicipioNotificacao);
-            EdtNomeMunicipioNotificacao->setText(stored.name);
-            DBEdtCodMunicipioNotificacao->setText(stored.code);
+        lookUp(municipio, EdtNomeMunicipioNotificacao);
+        // A stored notification keeps its municipality, found again by the code its record
+        // holds: the key cannot change here.
+        if (dm_.ClntDtStNotificacao.state() == data::RecordBuffer::State::Edit) {
+            EdtNomeMunicipioNotificacao->setText(QString());
+            lookUp(municipio, EdtNomeMunicipioNotificacao);
         }
     }
     if (!DBEdtCodMunicipioNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible() &&
         EdtNomeUnidadeNotificacao->isEnabled()) {
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*EdtNomeUnidadeNotificacao);
+        refocusOnNotificationPage(*EdtNomeUnidadeNotificacao);
     }
 }
 
 void TFrmModelo::DBEdtCodMunicipioNotificacaoExit() {
     const QString codigo = DBEdtCodMunicipioNotificacao->text();
     if (codigo.isEmpty()) {
-        clearNotificationMunicipality();
+        clearLevel(*levelOf(LookupOrigin::MunicipioNotificacao));
     }
-    if (codigo != ValorEntrada && !CarregandoRegistro) {
+    if (changedSinceEntry(*DBEdtCodMunicipioNotificacao) && !CarregandoRegistro) {
         EdtNomeUnidadeNotificacao->setText(QString());
         DBEdtCodUnidadeNotificacao->setText(QString());
     }
     if (!codigo.isEmpty()) {
-        resolveNotificationPlace(PlaceKind::Municipio, DBEdtCodMunicipioNotificacao);
+        lookUp(LookupOrigin::MunicipioNotificacao, DBEdtCodMunicipioNotificacao);
     }
     if (DBEdtCodMunicipioNotificacao->text().isEmpty() && !FramSelecionaPrincipal->isVisible()) {
-        boxes_.MsgAtencao(
-            QStringLiteral("O Município de Notificação é de preenchimento obrigatório!"));
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*EdtNomeMunicipioNotificacao);
+        warnOnNotificationPage(
+            QStringLiteral("O Município de Notificação é de preenchimento obrigatório!"),
+            *EdtNomeMunicipioNotificacao);
     }
 }
 

@@ -45,7 +45,7 @@ void TFrmModelo::resumeInvestigation(bool investigating) {
 
 // The grid's exit rule opens the key's notification when the lookup came from the municipality.
 void TFrmModelo::openNotificationOfKey() {
-    CampoConsulta = EdtNomeMunicipioNotificacao->name();
+    lookupOrigin = LookupOrigin::MunicipioNotificacao;
     FramSelecionaPrincipalDBGrdSelecionaExit();
 }
 

@@ -1,7 +1,5 @@
-#include "common/KeystrokeFilters.h"
 #include "common/MessageBoxes.h"
 #include "notification/TFrmModelo.h"
-#include "ui/Keys.h"
 
 namespace notification {
 
@@ -21,60 +19,55 @@ void TFrmModelo::DBEdtDistritoEnter() {
 }
 
 void TFrmModelo::EdtUFResidenciaKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !EdtUFResidencia->text().isEmpty()) {
-        resolveResidencePlace(PlaceKind::UF, EdtUFResidencia);
-    }
+    levelKeyPress(LookupOrigin::UFResidencia, *EdtUFResidencia, key);
+}
+
+void TFrmModelo::EdtNomeMunicipioResidenciaKeyPress(QChar& key) {
+    levelKeyPress(LookupOrigin::MunicipioResidencia, *EdtNomeMunicipioResidencia, key);
+}
+
+void TFrmModelo::DBEdtCodMunicipioResidenciaKeyPress(QChar& key) {
+    levelKeyPress(LookupOrigin::MunicipioResidencia, *DBEdtCodMunicipioResidencia, key);
+}
+
+void TFrmModelo::DBEdtDistritoKeyPress(QChar& key) {
+    levelKeyPress(LookupOrigin::Distrito, *DBEdtDistrito, key);
+}
+
+void TFrmModelo::DBEdtCodDistritoResidenciaKeyPress(QChar& key) {
+    levelKeyPress(LookupOrigin::Distrito, *DBEdtCodDistritoResidencia, key);
 }
 
 // Without a federal unit the residence may lie abroad: the country is asked for instead.
 void TFrmModelo::EdtUFResidenciaExit() {
     const QString uf = EdtUFResidencia->text();
-    if (uf != ValorEntrada && !CarregandoRegistro) {
-        clearResidenceAfter(ResidenceLevel::UF);
+    if (changedSinceEntry(*EdtUFResidencia) && !CarregandoRegistro) {
+        clearResidenceAfter(LookupOrigin::UFResidencia);
     }
     if (!uf.isEmpty()) {
         EdtNomePais->setEnabled(false);
-        resolveResidencePlace(PlaceKind::UF, EdtUFResidencia);
+        lookUp(LookupOrigin::UFResidencia, EdtUFResidencia);
     } else {
         EdtNomePais->setEnabled(true);
-        EdtUFResidencia->setText(QString());
-        DBEdtUFResidencia->setText(QString());
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*EdtNomePais);
+        clearLevel(*levelOf(LookupOrigin::UFResidencia));
+        refocusOnNotificationPage(*EdtNomePais);
     }
     ShapeBairro_Logradouro();
-}
-
-void TFrmModelo::EdtNomeMunicipioResidenciaKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && !EdtNomeMunicipioResidencia->text().isEmpty()) {
-        resolveResidencePlace(PlaceKind::Municipio, EdtNomeMunicipioResidencia);
-    }
 }
 
 void TFrmModelo::EdtNomeMunicipioResidenciaExit() {
     const QString nome = EdtNomeMunicipioResidencia->text();
-    if (nome != ValorEntrada && !CarregandoRegistro) {
-        clearResidenceAfter(ResidenceLevel::Municipio);
+    if (changedSinceEntry(*EdtNomeMunicipioResidencia) && !CarregandoRegistro) {
+        clearResidenceAfter(LookupOrigin::MunicipioResidencia);
         if (!nome.isEmpty()) {
-            resolveResidencePlace(PlaceKind::Municipio, EdtNomeMunicipioResidencia);
+            lookUp(LookupOrigin::MunicipioResidencia, EdtNomeMunicipioResidencia);
         }
     }
     if (nome.isEmpty()) {
-        EdtNomeMunicipioResidencia->setText(QString());
-        DBEdtCodMunicipioResidencia->setText(QString());
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*DBEdtCodMunicipioResidencia);
+        clearLevel(*levelOf(LookupOrigin::MunicipioResidencia));
+        refocusOnNotificationPage(*DBEdtCodMunicipioResidencia);
     }
     ShapeBairro_Logradouro();
-}
-
-void TFrmModelo::DBEdtCodMunicipioResidenciaKeyPress(QChar& key) {
-    if (key != QLatin1Char('%')) {
-        key = common::SoNumeros(key, boxes_);
-    }
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Municipio, DBEdtCodMunicipioResidencia);
-    }
 }
 
 void TFrmModelo::DBEdtCodMunicipioResidenciaExit() {
@@ -89,10 +82,10 @@ void TFrmModelo::DBEdtCodMunicipioResidenciaExit() {
         setFocus(*EdtNomeMunicipioResidencia);
         return;
     }
-    if (codigo != ValorEntrada && !CarregandoRegistro) {
-        clearResidenceAfter(ResidenceLevel::Municipio);
+    if (changedSinceEntry(*DBEdtCodMunicipioResidencia) && !CarregandoRegistro) {
+        clearResidenceAfter(LookupOrigin::MunicipioResidencia);
         if (!codigo.isEmpty()) {
-            resolveResidencePlace(PlaceKind::Municipio, DBEdtCodMunicipioResidencia);
+            lookUp(LookupOrigin::MunicipioResidencia, DBEdtCodMunicipioResidencia);
         } else {
             EdtNomeMunicipioResidencia->setText(QString());
             if (brasileiro) {
@@ -107,36 +100,22 @@ void TFrmModelo::DBEdtCodMunicipioResidenciaExit() {
     }
 }
 
-void TFrmModelo::DBEdtDistritoKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Distrito, DBEdtDistrito);
-    }
-}
-
 void TFrmModelo::DBEdtDistritoExit() {
-    const QString nome = DBEdtDistrito->text();
-    if (nome == ValorEntrada || CarregandoRegistro) {
+    if (!changedSinceEntry(*DBEdtDistrito) || CarregandoRegistro) {
         return;
     }
-    clearResidenceAfter(ResidenceLevel::Distrito);
-    if (!nome.isEmpty()) {
-        resolveResidencePlace(PlaceKind::Distrito, DBEdtDistrito);
+    clearResidenceAfter(LookupOrigin::Distrito);
+    if (!DBEdtDistrito->text().isEmpty()) {
+        lookUp(LookupOrigin::Distrito, DBEdtDistrito);
     } else {
         DBEdtCodDistritoResidencia->setText(QString());
-        PageControl1->setActivePage(*TabSheet1);
-        setFocus(*DBEdtDistrito);
-    }
-}
-
-void TFrmModelo::DBEdtCodDistritoResidenciaKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Distrito, DBEdtCodDistritoResidencia);
+        refocusOnNotificationPage(*DBEdtDistrito);
     }
 }
 
 void TFrmModelo::DBEdtCodDistritoResidenciaExit() {
-    if (DBEdtCodDistritoResidencia->text() != ValorEntrada) {
-        resolveResidencePlace(PlaceKind::Distrito, DBEdtCodDistritoResidencia);
+    if (changedSinceEntry(*DBEdtCodDistritoResidencia)) {
+        lookUp(LookupOrigin::Distrito, DBEdtCodDistritoResidencia);
     }
 }
 

@@ -3,31 +3,29 @@
 
 namespace notification {
 
-// Everything after a level depends on it, down to the telephone: a new level invalidates it.
-void TFrmModelo::clearResidenceAfter(ResidenceLevel level) {
-    QList<ui::Edit*> emptied;
-    if (level == ResidenceLevel::UF) {
-        emptied << EdtNomeMunicipioResidencia << DBEdtCodMunicipioResidencia;
+// Everything after a level depends on it, down to the telephone: a new level invalidates the
+// levels below it in the residence's order (the geographic fields before the street), the rest
+// of the address and the contact.
+void TFrmModelo::clearResidenceAfter(LookupOrigin level) {
+    bool after = false;
+    for (const AddressLevel& below : residence_.levels) {
+        if (after && below.origin != LookupOrigin::Pais) {
+            clearLevel(below);
+        }
+        after = after || below.origin == level;
     }
-    if (level <= ResidenceLevel::Municipio) {
-        emptied << DBEdtDistrito << DBEdtCodDistritoResidencia;
+    for (ui::Edit* edit : {EdtNumeroResidencia, DBEdtNumeroResidencia, EdtComplemento,
+                           DBEdtComplemento, EdtReferencia, DBEdtReferencia}) {
+        edit->setText(QString());
     }
-    if (level <= ResidenceLevel::Distrito) {
-        emptied << DBEdtNomeBairro << DBEdtCodBairro;
+    clearContact();
+    if (level == LookupOrigin::UFResidencia) {
+        DBEdtCodPais->setText(QString());
     }
-    if (level <= ResidenceLevel::Bairro) {
-        emptied << EdtGeocampo1 << DBEdtGeocampo1 << EdtGeocampo2 << DBEdtGeocampo2
-                << DBEdtNomeLogradouro << DBEdtCodLogradouro;
-    }
-    if (level <= ResidenceLevel::Logradouro) {
-        emptied << EdtNumeroResidencia << DBEdtNumeroResidencia << EdtComplemento
-                << DBEdtComplemento << EdtReferencia << DBEdtReferencia;
-    }
-    emptied << MskEdtCEP << EdtDDD << DBEdtDDD << EdtTelefone << DBEdtTelefone << DBEdtZona;
-    if (level == ResidenceLevel::UF) {
-        emptied << DBEdtCodPais;
-    }
-    for (ui::Edit* edit : emptied) {
+}
+
+void TFrmModelo::clearContact() {
+    for (ui::Edit* edit : {MskEdtCEP, EdtDDD, DBEdtDDD, EdtTelefone, DBEdtTelefone, DBEdtZona}) {
         edit->setText(QString());
     }
 }

@@ -1,7 +1,6 @@
 #include "common/LaunchContext.h"
 #include "common/TextHelpers.h"
 #include "notification/TFrmModelo.h"
-#include "ui/Keys.h"
 
 namespace notification {
 
@@ -22,61 +21,58 @@ void TFrmModelo::DBEdtNomeLogradouroEnter() {
 }
 
 void TFrmModelo::DBEdtNomeBairroKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Bairro, DBEdtNomeBairro);
-    }
+    levelKeyPress(LookupOrigin::Bairro, *DBEdtNomeBairro, key);
+}
+
+void TFrmModelo::DBEdtCodBairroKeyPress(QChar& key) {
+    levelKeyPress(LookupOrigin::Bairro, *DBEdtCodBairro, key);
 }
 
 // A name with no single match keeps no code of another neighbourhood: the grid offers the
 // candidates, and a name picked from none stays typed freely.
 void TFrmModelo::DBEdtNomeBairroExit() {
-    const QString nome = DBEdtNomeBairro->text();
-    if (nome != ValorEntrada && !CarregandoRegistro) {
-        clearResidenceAfter(ResidenceLevel::Bairro);
+    if (changedSinceEntry(*DBEdtNomeBairro) && !CarregandoRegistro) {
+        clearResidenceAfter(LookupOrigin::Bairro);
         DBEdtCodBairro->setText(QString());
-        if (!nome.isEmpty()) {
+        if (!DBEdtNomeBairro->text().isEmpty()) {
             foldAccents(*DBEdtNomeBairro);
-            resolveResidencePlace(PlaceKind::Bairro, DBEdtNomeBairro);
+            lookUp(LookupOrigin::Bairro, DBEdtNomeBairro);
         }
         ShapeBairro_Logradouro();
     }
-    CampoConsulta = QStringLiteral("DBEdtNomeBairro");
-}
-
-void TFrmModelo::DBEdtCodBairroKeyPress(QChar& key) {
-    if (key == ui::keys::Enter) {
-        resolveResidencePlace(PlaceKind::Bairro, DBEdtCodBairro);
-    }
+    lookupOrigin = LookupOrigin::Bairro;
 }
 
 void TFrmModelo::DBEdtCodBairroExit() {
-    if (DBEdtCodBairro->text() != ValorEntrada) {
-        resolveResidencePlace(PlaceKind::Bairro, DBEdtCodBairro);
+    if (changedSinceEntry(*DBEdtCodBairro)) {
+        lookUp(LookupOrigin::Bairro, DBEdtCodBairro);
     }
+}
+
+bool TFrmModelo::keepsLocalities() const {
+    return launch_.UsaLocalidade == QLatin1String("1");
 }
 
 // Without the register of streets the street is free text: no lookup, no code, no cascade.
 void TFrmModelo::DBEdtNomeLogradouroKeyPress(QChar& key) {
-    if (key == ui::keys::Enter && launch_.UsaLocalidade == QLatin1String("1")) {
-        resolveResidencePlace(PlaceKind::Logradouro, focused());
+    if (keepsLocalities() && focused() != nullptr) {
+        levelKeyPress(LookupOrigin::Logradouro, *focused(), key);
     }
 }
 
 void TFrmModelo::DBEdtNomeLogradouroExit(ui::Control* Sender) {
-    if (launch_.UsaLocalidade != QLatin1String("1") || CarregandoRegistro ||
-        Sender->text() == ValorEntrada) {
+    if (!keepsLocalities() || CarregandoRegistro || !changedSinceEntry(*Sender)) {
         return;
     }
-    clearResidenceAfter(ResidenceLevel::Logradouro);
+    clearResidenceAfter(LookupOrigin::Logradouro);
     if (Sender->text().isEmpty()) {
-        DBEdtNomeLogradouro->setText(QString());
-        DBEdtCodLogradouro->setText(QString());
+        clearLevel(*levelOf(LookupOrigin::Logradouro));
     } else {
         if (Sender == DBEdtNomeLogradouro) {
             DBEdtCodLogradouro->setText(QString());
             foldAccents(*DBEdtNomeLogradouro);
         }
-        resolveResidencePlace(PlaceKind::Logradouro, Sender);
+        lookUp(LookupOrigin::Logradouro, Sender);
     }
     ShapeBairro_Logradouro();
 }

@@ -70,7 +70,7 @@ TFrmModelo::SaveOutcome TFrmModelo::saveNotification() {
     if (!mayWrite() || !leaveFieldBeforeSaving()) {
         return SaveOutcome::NotSaved;
     }
-    if (CampoConsulta == QLatin1String("DBEdtDataNascimento")) {
+    if (lookupOrigin == LookupOrigin::DataNascimento) {
         DBEdtDataNascimentoExit();
     }
     dm_.OperacaoAtual = QStringLiteral("Gravação");

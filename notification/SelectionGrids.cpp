@@ -16,8 +16,7 @@ void TFrmModelo::FramSelecionaPrincipalDBGrdSelecionaExit() {
     FramSelecionaPrincipal->hide();
     FramSelInvestiga->hide();
     enableAroundMainGrid(true);
-    if (CampoConsulta == QLatin1String("EdtNomeMunicipioNotificacao") ||
-        CampoConsulta == QLatin1String("DBEdtCodMunicipioNotificacao")) {
+    if (lookupOrigin == LookupOrigin::MunicipioNotificacao) {
         VerificaChaveNotificacao();
     }
 }

@@ -2,17 +2,15 @@
 
 #include "data/TableCatalogue.h"
 #include "data/Value.h"
+#include "notification/AddressLevel.h"
 #include "notification/NotificationControls.h"
-#include "notification/PlaceLookup.h"
 #include "notification/RecordState.h"
 #include "ui/Form.h"
 
 #include <QChar>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -45,10 +43,12 @@ struct FormProbe;
 // (TamanhoCampoForm), FormLifecycle (create, keys, leave, close), FormShow (window start and the
 // disease), RecordStart (where every record begins, RecordState.h), ReturnFlowLock (the lock and
 // the two status boxes), NewNotification, CancelAndPrint, DeleteNotification, SelectionGrids; the
-// lookups (PlaceLookup, Lookup*.cpp, LookupGrid, MainSelectionGrid, ResidenceFrames),
-// PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck, LoadNotification and
-// FindingAndPlaceWiring; the residence address (ResidenceAddress, ResidenceStreet,
-// ResidenceCascade, ResidenceWiring, CepField, CountryField) and GeographicFields.
+// lookups (PlaceQuery, the query of every kind of place; Addresses, the levels of each address;
+// AddressLookup, what a lookup, a key, a pick and Esc do with a level; LookupButtons,
+// MainSelectionGrid, ResidenceFrames), PlaceOfNotification, NotifyingUnit, NumberField, KeyCheck,
+// LoadNotification and FindingAndPlaceWiring; the residence address (ResidenceAddress,
+// ResidenceStreet, ResidenceCascade, ResidenceWiring, CepField, CountryField) and
+// GeographicFields.
 //
 // The public part is the controls, the handlers and the few entries that start-up and the draft
 // journal need; the record's state and the form's own state are protected, so that only the
@@ -124,9 +124,9 @@ public:
     void openNotificationOfKey();
 
     // --- Lookups of every kind of place --------------------------------------------------------
-    // Each reads the registers, runs one query into the selection buffer and writes a unique
-    // match back into the registers; otherwise it shows the grid (never while loading). Sender
-    // is the calling control.
+    // The lookup buttons: each looks its kind of place up for the address Sender belongs to, or
+    // else for the field the user entered last (LookupButtons.cpp). The field rules look their
+    // levels up through lookUp.
 
     void SpdBtnConsultaUFClick(ui::Control* Sender);
     void SpdBtnConsultaMunicipioClick(ui::Control* Sender);
@@ -135,23 +135,25 @@ public:
     void SpdBtnConsultaBairroClick(ui::Control* Sender);
     void SpdBtnConsultaLogradouroClick(ui::Control* Sender);
     void SpdBtnConsultaPaisClick(ui::Control* Sender);
-    // These two read and write the geographic edits directly.
+    // The two geographic fields, each within the locality above it (GeographicFields.cpp).
     void SpdBtnGeocampo1Click(ui::Control* Sender);
     void SpdBtnGeocampo2Click(ui::Control* Sender);
-    // The place of infection: the same queries, shown in FramSelInvestiga.
+    // The place of infection: the same lookups, listed in FramSelInvestiga.
     void SpdBtnConsultaUFInvestigacaoClick(ui::Control* Sender);
     void SpdBtnConsultaMunicipioInvestigacaoClick(ui::Control* Sender);
     void SpdBtnConsultaDistritoInvestigacaoClick(ui::Control* Sender);
     void SpdBtnConsultaBairroInvestigacaoClick(ui::Control* Sender);
     void SpdBtnConsultaPaisInvestigacaoClick(ui::Control* Sender);
     // The country-code rule: resolves the residence country from its name and code, unless
-    // Sender is a control whose text is still ValorEntrada (the UF lookup passes the form).
+    // Sender is a control whose text is still ValorEntrada (a UF found passes the form).
     void DBEdtCodPaisExit(QObject* Sender);
     // The red frames around a neighbourhood or street typed without a code of the register.
     void ShapeBairro_Logradouro();
 
     // --- Place of notification -----------------------------------------------------------------
 
+    // The entry of a place field (and of the birth date and the sex): ValorEntrada and the
+    // level whose lookup a grid answers.
     void DBEdtDistrito1Enter(ui::Control* Sender);
     void EdtUFNotificacaoKeyPress(QChar& key);
     void EdtUFNotificacaoExit(ui::Control* Sender);
@@ -292,7 +294,11 @@ protected:
     // The save of Salvar; the conclusion form runs it inside its own and goes on by its outcome.
     SaveOutcome saveNotification();
 
-    QString CampoConsulta;
+    // What the field the user entered last held on entry: the exit rules compare with it.
+    QString ValorEntrada;
+    // Which field that was: a grid's pick and Esc answer its level.
+    LookupOrigin lookupOrigin = LookupOrigin::None;
+    // The installation's municipality, read once at show; empty without a configuration row.
     QString MunicipioInstalacao;
     // Decided afresh for every record by FormDblClick, which also locks or frees the fields.
     bool SomenteLeitura = false;
@@ -308,8 +314,6 @@ protected:
     // a notification registered in an outbreak.
     static inline bool FichaAberta = false;
     static inline bool ChaveEmSurto = false;
-    // The text the last entered place field held on entry; one value for the whole module.
-    static inline QString ValorEntrada;
 
     data::TDMConsulta& dm_;
     common::MessageBoxes& boxes_;
@@ -327,17 +331,43 @@ protected:
     // The page control, the notification scroll box and the five buttons of the top row.
     void enableAroundMainGrid(bool enabled);
 
-    // --- The place lookup service --------------------------------------------------------------
-    // Every place lookup goes through here. The search's places go into the lookup registers,
-    // the kind's lookup (its SpdBtn...Click, at the grid) runs, and the place comes back out of
-    // the registers: the unique match, or the search as it was while the grid lists the rows.
-    Place findPlace(PlaceKind kind, const PlaceSearch& search, ui::Control* Sender,
-                    LookupGrid grid = LookupGrid::Principal);
-    // The same over an address on a page: the place and the places it lies within are read from
-    // their edits, and the place found is written back into the kind's edits, unless the lookup
-    // loaded the stored notification of the key, whose own places are shown then.
-    void lookUpPlace(PlaceKind kind, const PlaceAddress& address, ui::Control* Sender,
-                     SearchBy by = SearchBy::Typed, LookupGrid grid = LookupGrid::Principal);
+    // --- The levels of the addresses (AddressLookup.cpp) ----------------------------------------
+
+    // The addresses whose levels this form looks up; a derived form adds its own.
+    QList<const Address*> addresses_;
+    const Address& addressOf(const AddressLevel& level) const;
+    // The level of that origin, or whose edit that is; nullptr for none.
+    const AddressLevel* levelOf(LookupOrigin origin) const;
+    const AddressLevel* levelOf(const ui::Control* edit) const;
+    // The field's text is no longer the one it held on entry.
+    bool changedSinceEntry(const ui::Control& field) const;
+    // The level looked up as typed in its edits, within the codes of the levels above it. Sender
+    // is the field that asks: a level whose code edit searches alone drops the name for it. One
+    // match is taken into the level (true); otherwise the grid offers the rows, never while a
+    // stored record is shown. A missing level above is told and nothing is searched.
+    bool lookUp(const AddressLevel& level, ui::Control* Sender);
+    bool lookUp(LookupOrigin origin, ui::Control* Sender);
+    // The codes of the levels above the level, as its lookup is bounded by them.
+    Scope scopeOf(const AddressLevel& level) const;
+    // The level's query within scope, as typed (see lookUp); a refusal is told.
+    Matches queryLevel(const AddressLevel& level, ui::Control* Sender, const Scope& scope);
+    // What the matches mean for the level: one is its place, and a municipality counts as a
+    // pick from the grid; otherwise the grid offers the rows.
+    bool takeMatches(const AddressLevel& level, const Matches& found, ui::Control* Sender);
+    // The keys of a level's field: digits in a code that takes only them, Enter looks it up.
+    void levelKeyPress(LookupOrigin origin, ui::Control& field, QChar& key);
+    // Empties the level's edits (and so their columns).
+    void clearLevel(const AddressLevel& level, bool keepName = false);
+    // A pick in a lookup grid (row: the current one, none for an empty grid) and Esc in it.
+    void pickLevel(const AddressLevel& level, const std::optional<Place>& row);
+    void escapeLevel(const AddressLevel& level);
+    // What a pick means for the level beyond its own edits.
+    virtual void levelPicked(const AddressLevel& level, const std::optional<Place>& row);
+    // The grid's place before a lookup lists in it; then its columns, shown with the focus in it.
+    void placeLookupGrid(ui::TFramSeleciona& frame);
+    void showLookupGrid(ui::TFramSeleciona& frame, const LookupColumns& columns);
+
+    PlaceQuery places_;
 
 private:
     void FormCreate();
@@ -375,43 +405,17 @@ private:
 
     // --- Lookups, place of notification, finding and opening -----------------------------------
 
+    // The place of notification and the residence, level by level (Addresses.cpp).
+    void createAddresses();
+    Address notificationPlace_;
+    Address residence_;
     void wireFindingAndPlaceHandlers();
-    // A lookup's grid over the selection buffer at its lookup place; then its first two columns
-    // (title and field) before it is shown with the focus in it.
-    void placeLookupGrid(ui::TFramSeleciona& frame);
-    void showLookupGrid(ui::TFramSeleciona& frame, const LookupColumns& columns);
-    // The lookup registers of a kind: name, code and CNES (nullptr but for a unit).
-    std::array<QString*, 3> placeRegisters(PlaceKind kind);
-    void runPlaceLookup(PlaceKind kind, ui::Control* Sender, LookupGrid grid);
-    // The end of every register lookup: a unique match into the kind's registers (true);
-    // otherwise the rows in the grid, never while a record loads.
-    bool takeLookupMatch(PlaceKind kind, ui::TFramSeleciona& frame, const LookupColumns& columns);
-    // A register of codes and names (the federal units, the countries), searched by the name
-    // typed, else by the code.
-    bool lookupCodeAndName(PlaceKind kind, ui::TFramSeleciona& frame, data::Table table,
-                           const QString& codeColumn, const QString& nameColumn,
-                           const LookupColumns& columns);
-    PlaceAddress notificationAddress() const;
-    // UF to street; the country is an address of its own, within nothing.
-    PlaceAddress residenceAddress() const;
-    PlaceAddress countryAddress() const;
-    // The selection buffer for a lookup's query, and running it. Only the first rows are
-    // fetched; the grid brings the rest. Within one user input a lookup that repeats the last
-    // one keeps its rows instead of asking again: Enter looks a field up, and the field's exit
-    // rule, run as the focus moves on or into the grid, would ask the same.
-    data::RecordBuffer& beginLookup();
-    void openLookup(data::RecordBuffer& selecao);
-    // True when exactly one row matched.
-    bool lookupUF(ui::TFramSeleciona& frame);
-    bool lookupMunicipality(ui::TFramSeleciona& frame);
-    void lookupDistrict(ui::TFramSeleciona& frame);
-    void lookupNeighbourhood(ui::TFramSeleciona& frame, ui::Control* Sender);
-    // The selection buffer, closed and set to the localities of the registers' UF, municipality
-    // and district whose category meets the condition; the caller adds its search and opens it.
-    data::RecordBuffer& localityQuery(const QString& categoryCondition);
-    void lookupCountry(ui::TFramSeleciona& frame);
-    void resolveNotificationPlace(PlaceKind kind, ui::Control* Sender);
-    void clearNotificationMunicipality();
+    // A lookup button's kind of place, for Sender's level or the one entered last.
+    void lookUpKind(PlaceKind kind, ui::Control* Sender);
+    // The level of the place of notification or the residence whose lookup the main grid lists.
+    const AddressLevel* mainGridLevel() const;
+    // A lookup's single municipality leaves its grid as a pick does.
+    void leaveGridOf(const AddressLevel& level);
     void clearNotificationUnit();
     void dropUnitOfOtherName();
     void pickInMainGrid();
@@ -441,13 +445,6 @@ private:
     void restoreSchooling();
     // The first-symptoms date is sending the user to the unit: its own exit rule stays quiet.
     bool askingForUnit_ = false;
-    // The last lookup run during a user input, while the selection buffer holds its rows.
-    struct LastLookup {
-        quint64 input;
-        QStringList sql;
-        QList<QPair<QString, data::Value>> params;
-    };
-    std::optional<LastLookup> lastLookup_;
 
     // --- Saving --------------------------------------------------------------------------------
 
@@ -473,11 +470,14 @@ private:
 
     // --- Residence address and geographic fields -----------------------------------------------
 
-    enum class ResidenceLevel { UF, Municipio, Distrito, Bairro, Logradouro, CEP };
     void wireResidenceAddress();
-    // Empties the fields after the level (both edits of each, and so their columns).
-    void clearResidenceAfter(ResidenceLevel level);
-    void resolveResidencePlace(PlaceKind kind, ui::Control* Sender);
+    // Empties the fields after the level (both edits of each, and so their columns): the levels
+    // below, the house number to the telephone and the zone, and for the UF the country code.
+    void clearResidenceAfter(LookupOrigin level);
+    // The CEP, the telephone and the zone.
+    void clearContact();
+    // The register of streets and localities is kept.
+    bool keepsLocalities() const;
     // The Brazilian address, UF to zone, with its codes.
     QList<ui::Edit*> brazilianAddress() const;
     void warnOnNotificationPage(const QString& message, ui::Control& field);
@@ -486,9 +486,8 @@ private:
     bool geocampoLooksUp() const;
     // A geocampo asked for before the place it lies within: told, emptied, sent there.
     void refuseGeocampo(ui::Edit& geocampo, const QString& message, ui::Edit& above);
-    data::RecordBuffer& beginGeocampoLookup(ui::Edit& geocampo, const QString& categoryCondition);
-    void takeGeocampoMatch(ui::Edit& text, ui::Edit& code, const QString& title);
-    void leaveGeocampo(ui::Edit& text, ui::Edit& code, void (TFrmModelo::*lookup)(ui::Control*));
+    void lookUpGeocampo(const AddressLevel& level, ui::Control* Sender);
+    void leaveGeocampo(const AddressLevel& level);
 };
 
 } // namespace notification

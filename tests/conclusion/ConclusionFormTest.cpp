@@ -58,7 +58,7 @@ TEST_F(ConclusionForm, TheNeighbourhoodOfInfectionIsMarkedAsTheMunicipalitiesSay
         {"530010", " ", "", false, true},      {"530010", "", "", false, true},
     };
     TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
-    ASSERT_EQ(FormProbe::MunicipioConfigurado(f), "530010");
+    ASSERT_EQ(FormProbe::MunicipioInstalacao(f), "530010");
     for (const Case& c : cases) {
         f.DBdtCodMunicipioInfeccao->setText(c.municipio);
         f.DBdtNomeBairroInfeccao->setText(c.bairro);
@@ -75,11 +75,11 @@ TEST_F(ConclusionForm, EveryVisibleFieldOfThePageRecordsItsEntry) {
     ASSERT_TRUE(f.PageControl1->setActivePage(*f.TabSheet2));
     f.DBdtNomeDistritoInfeccao->setText("GAMA");
     ASSERT_TRUE(f.setFocus(*f.DBdtNomeDistritoInfeccao));
-    EXPECT_EQ(FormProbe::ValorEntrada(), "GAMA");
-    EXPECT_EQ(FormProbe::CampoConsulta(f), "DBdtNomeDistritoInfeccao");
+    EXPECT_EQ(FormProbe::ValorEntrada(f), "GAMA");
+    EXPECT_EQ(FormProbe::lookupOrigin(f), notification::LookupOrigin::DistritoInfeccao);
     ASSERT_TRUE(f.setFocus(*f.DBMemo1));
-    EXPECT_EQ(FormProbe::ValorEntrada(), "");
-    EXPECT_EQ(FormProbe::CampoConsulta(f), "DBMemo1");
+    EXPECT_EQ(FormProbe::ValorEntrada(f), "");
+    EXPECT_EQ(FormProbe::lookupOrigin(f), notification::LookupOrigin::None);
 }
 
 TEST_F(ConclusionForm, OpeningTheInvestigationShowsItsPageWithTheNamesToBeTyped) {

@@ -21,7 +21,7 @@ TEST_F(PlaceOfInfection, TheFrameAsksForANeighbourhoodCodeWhereTheRegisterIsTheI
         {"530010", "530010", "", false},
     };
     TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
-    ASSERT_EQ(FormProbe::MunicipioConfigurado(f), "530010");
+    ASSERT_EQ(FormProbe::MunicipioInstalacao(f), "530010");
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3")
                          .arg(c.municipio, c.municipioNotificacao, c.codigoBairro)
@@ -66,6 +66,50 @@ TEST_F(PlaceOfInfection, EnterInANameBoxLooksItsLevelUpAtOnce) {
     f.DBdtNomeBairroInfeccaoKeyPress(enter);
     EXPECT_EQ(f.DBdtCodBairroInfeccao->text(), "3002");
     EXPECT_FALSE(f.FramSelInvestiga->isVisible());
+}
+
+// The lookups of the place of infection list their rows in the investigation grid.
+TEST_F(PlaceOfInfection, ItsLookupsUseTheInvestigationGrid) {
+    TFrmConclusao& f = launchConclusion({notificationtest::appendA90});
+    f.typeText("123");
+    ASSERT_TRUE(f.PageControl1->setActivePage(*f.TabSheet2));
+    const auto type = [&](ui::Edit& box, const QString& text) {
+        ASSERT_TRUE(f.setFocus(box));
+        box.selectAll();
+        f.typeText(text);
+        f.pressKey(ui::keys::Tab);
+    };
+    type(*f.EdtNomeUFInfeccao, "%");
+    EXPECT_TRUE(f.FramSelInvestiga->isVisible());
+    EXPECT_EQ(f.focused(), &f.FramSelInvestiga->DBGrdSeleciona);
+    EXPECT_EQ(f.FramSelInvestiga->geometry().top(), 250);
+    EXPECT_FALSE(f.FramSelecionaPrincipal->isVisible());
+
+    // The UF of infection never touches the residence country.
+    f.pressKey(ui::keys::Esc);
+    type(*f.EdtNomeUFInfeccao, "RJ");
+    EXPECT_EQ(f.DBdtCodUFInfeccao->text(), "33");
+    EXPECT_EQ(f.DBEdtCodPais->text(), "");
+
+    // One municipality found: the investigation grid's exit releases the form.
+    type(*f.EdtNomeUFInfeccao, "DF");
+    f.BtBtnSair->setEnabled(false);
+    type(*f.EdtNomeMunicipioInfeccao, "BRASILIA");
+    EXPECT_EQ(f.DBdtCodMunicipioInfeccao->text(), "530010");
+    EXPECT_TRUE(f.BtBtnSair->isEnabled());
+
+    type(*f.DBdtNomeDistritoInfeccao, "%");
+    EXPECT_TRUE(f.FramSelInvestiga->isVisible());
+    f.pressKey(ui::keys::Esc);
+    type(*f.DBdtNomeBairroInfeccao, "ASA NORTE");
+    EXPECT_EQ(f.DBdtCodBairroInfeccao->text(), "1002");
+
+    // The country box is closed once a federal unit is found; its Enter still looks it up.
+    f.EdtNomePaisInfeccao->setText("URUGUAI");
+    QChar enter = ui::keys::Enter;
+    f.EdtNomePaisInfeccaoKeyPress(enter);
+    EXPECT_FALSE(f.DBdtCodPaisInfeccao->text().isEmpty());
+    EXPECT_EQ(f.EdtNomePaisInfeccao->text(), "URUGUAI");
 }
 
 } // namespace

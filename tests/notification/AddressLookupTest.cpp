@@ -3,10 +3,23 @@
 namespace {
 
 using namespace notificationtest;
+using notification::Matches;
+using notification::PlaceKind;
+using notification::Scope;
 
-// The lookups of the address levels under the municipality, the country, the geographic fields
-// and the place of infection (the UF, municipality and unit: LookupTest.cpp).
+// The lookups of the address levels under the municipality, the country and the geographic
+// fields (the UF, municipality and unit: LookupTest.cpp).
 using Lookups = PlaceTest;
+
+// Brasília, within the federal unit when it is given.
+Scope inBrasilia(bool withUF) {
+    Scope scope;
+    if (withUF) {
+        scope.uf = QStringLiteral("53");
+    }
+    scope.municipio = QStringLiteral("530010");
+    return scope;
+}
 
 TEST_F(Lookups, DistrictsOfThisSystemOnly) {
     struct Case {
@@ -20,28 +33,26 @@ TEST_F(Lookups, DistrictsOfThisSystemOnly) {
         // The name wins over the code.
         {"GUARA", "530010001", "GUARA", "530010010", 1},
         // Another system's division of the municipality is never listed.
-        {"REGIAO%", "", "REGIAO%", "", 0},
+        {"REGIAO%", "", "", "", 0},
         // An inactive district is not offered to a new notification.
-        {"VILA PLANALTO", "", "VILA PLANALTO", "", 0},
-        {"LAGO%", "", "LAGO%", "", 2},
+        {"VILA PLANALTO", "", "", "", 0},
+        {"LAGO%", "", "", "", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.nome + "/" + c.codigo).toStdString());
-        record().CodigoMunicipio = "530010";
-        record().NomeDistrito = c.nome;
-        record().CodigoDistrito = c.codigo;
-        f->SpdBtnConsultaDistritoClick(f->DBEdtDistrito);
-        EXPECT_EQ(record().NomeDistrito, c.expectedNome);
-        EXPECT_EQ(record().CodigoDistrito, c.expectedCodigo);
+        const Matches found = find(PlaceKind::Distrito, {c.nome, c.codigo, {}}, inBrasilia(false));
+        EXPECT_EQ(found.place.name, c.expectedNome);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
+        EXPECT_EQ(found.rows, c.rows);
         EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), c.rows);
-        EXPECT_EQ(mainGridOpen(), c.rows != 1);
-        closeGrid();
     }
 
     // Without a district to look for, nothing runs.
-    record().NomeDistrito.clear();
-    record().CodigoDistrito.clear();
-    EXPECT_TRUE(statementsOf([&] { f->SpdBtnConsultaDistritoClick(f->DBEdtDistrito); }).isEmpty());
+    Matches found;
+    EXPECT_TRUE(
+        statementsOf([&] { found = find(PlaceKind::Distrito, {}, inBrasilia(false)); }).isEmpty());
+    EXPECT_FALSE(found.searched);
+    EXPECT_TRUE(found.refusal.isEmpty());
 }
 
 TEST_F(Lookups, Neighbourhoods) {
@@ -53,34 +64,31 @@ TEST_F(Lookups, Neighbourhoods) {
     const Case cases[] = {
         {"", "ASA SUL", "", "ASA SUL", "1001", 1},
         {"", "", "1004", "LAGO SUL", "1004", 1},
-        {"530010003", "%", "", "%", "", 2},
-        {"", "%", "", "%", "", 8},
+        {"530010003", "%", "", "", "", 2},
+        {"", "%", "", "", "", 8},
         // Streets are no neighbourhoods.
-        {"", "AVENIDA W3 SUL", "", "AVENIDA W3 SUL", "", 0},
+        {"", "AVENIDA W3 SUL", "", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.distrito + "/" + c.nome + "/" + c.codigo).toStdString());
-        record().CodigoUF = "53";
-        record().CodigoMunicipio = "530010";
-        record().CodigoDistrito = c.distrito;
-        record().NomeBairro = c.nome;
-        record().CodigoBairro = c.codigo;
-        f->SpdBtnConsultaBairroClick(nullptr);
-        EXPECT_EQ(record().NomeBairro, c.expectedNome);
-        EXPECT_EQ(record().CodigoBairro, c.expectedCodigo);
-        EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), c.rows);
-        closeGrid();
+        Scope scope = inBrasilia(true);
+        if (!c.distrito.isEmpty()) {
+            scope.distrito = c.distrito;
+        }
+        const Matches found = find(PlaceKind::Bairro, {c.nome, c.codigo, {}}, scope);
+        EXPECT_EQ(found.place.name, c.expectedNome);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
+        EXPECT_EQ(found.rows, c.rows);
     }
 }
 
 TEST_F(Lookups, ANeighbourhoodSearchByPercentListsAllAndDropsThePercent) {
-    f->DBEdtNomeBairro->setText("%");
-    record().CodigoUF = "53";
-    record().CodigoMunicipio = "530010";
-    record().CodigoDistrito.clear();
-    record().NomeBairro = "%";
-    record().CodigoBairro.clear();
-    f->SpdBtnConsultaBairroClick(f->DBEdtNomeBairro);
+    f->DBEdtUFResidencia->setText("53");
+    f->EdtNomeMunicipioResidencia->setText("BRASILIA");
+    f->DBEdtCodMunicipioResidencia->setText("530010");
+    ASSERT_TRUE(f->setFocus(*f->DBEdtNomeBairro));
+    f->typeText("%");
+    f->pressKey(ui::keys::Tab);
     ASSERT_TRUE(mainGridOpen());
     EXPECT_EQ(selectionColumn(1).first(), "ASA NORTE");
     EXPECT_EQ(f->DBEdtNomeBairro->text(), "");
@@ -94,40 +102,38 @@ TEST_F(Lookups, StreetsComeFromTheRegisterWhenItIsKept) {
         int rows;
     };
     const Case cases[] = {
-        {"", "AVENIDA W3%", "", "AVENIDA W3%", "", 2},
+        {"", "AVENIDA W3%", "", "", "", 2},
         {"1001", "AVENIDA W3%", "", "AVENIDA W3 SUL", "1101", 1},
         {"", "", "1108", "RUA DAS PAINEIRAS", "1108", 1},
         // Neighbourhoods are no streets.
-        {"", "ASA SUL", "", "ASA SUL", "", 0},
+        {"", "ASA SUL", "", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.bairro + "/" + c.nome + "/" + c.codigo).toStdString());
-        record().CodigoUF = "53";
-        record().CodigoMunicipio = "530010";
-        record().CodigoDistrito.clear();
-        record().CodigoBairro = c.bairro;
-        record().NomeLogradouro = c.nome;
-        record().CodigoLogradouro = c.codigo;
-        f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
-        EXPECT_EQ(record().NomeLogradouro, c.expectedNome);
-        EXPECT_EQ(record().CodigoLogradouro, c.expectedCodigo);
-        EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), c.rows);
-        closeGrid();
+        Scope scope = inBrasilia(true);
+        if (!c.bairro.isEmpty()) {
+            scope.locality = c.bairro;
+        }
+        const Matches found = find(PlaceKind::Logradouro, {c.nome, c.codigo, {}}, scope);
+        EXPECT_EQ(found.place.name, c.expectedNome);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
+        EXPECT_EQ(found.rows, c.rows);
     }
 
-    record().CodigoUF = "35";
-    record().CodigoMunicipio = "355030";
-    record().CodigoBairro.clear();
-    record().NomeLogradouro = "RUA JOANA D'ARC";
-    f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro);
-    EXPECT_EQ(record().CodigoLogradouro, "2105");
+    Scope saoPaulo;
+    saoPaulo.uf = QStringLiteral("35");
+    saoPaulo.municipio = QStringLiteral("355030");
+    EXPECT_EQ(find(PlaceKind::Logradouro, {"RUA JOANA D'ARC", {}, {}}, saoPaulo).place.code,
+              "2105");
 
     // Without the register the street is free text: no lookup at all.
     context.UsaLocalidade = "0";
-    record().NomeLogradouro = "RUA NOVA";
-    record().CodigoLogradouro.clear();
-    EXPECT_TRUE(
-        statementsOf([&] { f->SpdBtnConsultaLogradouroClick(f->DBEdtNomeLogradouro); }).isEmpty());
+    Matches found;
+    EXPECT_TRUE(statementsOf([&] {
+                    found = find(PlaceKind::Logradouro, {"RUA NOVA", {}, {}}, inBrasilia(true));
+                }).isEmpty());
+    EXPECT_FALSE(found.searched);
+    EXPECT_TRUE(found.refusal.isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -137,25 +143,27 @@ TEST_F(Lookups, CountriesByNameOrCode) {
     ASSERT_FALSE(argentina.isEmpty());
     struct Case {
         QString nome, codigo;
-        QString expectedNome, expectedCodigo;
+        QString expectedNome, expectedCodigo; // empty code: no single match
     };
     const Case cases[] = {
         {"BRASIL", "", "BRASIL", "1"},
         {"", "1", "BRASIL", "1"},
         {"ARGENTINA", "1", "ARGENTINA", argentina},
         {"ARGENT%", "", "ARGENTINA", argentina},
-        {"B%", "", "B%", ""},
+        {"B%", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.nome + "/" + c.codigo).toStdString());
-        record().NomePais = c.nome;
-        record().CodigoPais = c.codigo;
-        f->SpdBtnConsultaPaisClick(f->EdtNomePais);
-        EXPECT_EQ(record().NomePais, c.expectedNome);
-        EXPECT_EQ(record().CodigoPais, c.expectedCodigo);
-        EXPECT_EQ(mainGridOpen(), c.expectedCodigo.isEmpty());
-        closeGrid();
+        const Matches found = find(PlaceKind::Pais, {c.nome, c.codigo, {}});
+        EXPECT_EQ(found.one(), !c.expectedCodigo.isEmpty());
+        EXPECT_EQ(found.place.name, c.expectedNome);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
     }
+
+    // Typed in the field: several open the grid, with the country's columns.
+    enterIn(*f->EdtNomePais, "B%");
+    ASSERT_TRUE(mainGridOpen());
+    EXPECT_EQ(f->FramSelecionaPrincipal->DBGrdSeleciona.columns()[1].title, "PAÍS");
 }
 
 TEST_F(Lookups, GeographicFieldsWithinTheStreetOrTheNeighbourhood) {
@@ -223,43 +231,6 @@ TEST_F(Lookups, GeographicFieldsNeedTheLevelsAbove) {
                     f->SpdBtnGeocampo2Click(f->EdtGeocampo2);
                 }).isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty());
-}
-
-TEST_F(Lookups, PlaceOfInfectionLookupsUseTheInvestigationGrid) {
-    record().SiglaUF = "%";
-    f->SpdBtnConsultaUFInvestigacaoClick(nullptr);
-    EXPECT_TRUE(f->FramSelInvestiga->isVisible());
-    EXPECT_EQ(f->focused(), &f->FramSelInvestiga->DBGrdSeleciona);
-    EXPECT_EQ(f->FramSelInvestiga->geometry().top(), 250);
-    EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
-
-    // The UF of infection never touches the residence country.
-    closeGrid();
-    record().SiglaUF = "RJ";
-    f->SpdBtnConsultaUFInvestigacaoClick(f->EdtUFResidencia);
-    EXPECT_EQ(record().CodigoUF, "33");
-    EXPECT_EQ(f->DBEdtCodPais->text(), "");
-
-    // One municipality found: the investigation grid's exit releases the form.
-    f->PageControl1->setEnabled(false);
-    record().NomeMunicipio = "NITEROI";
-    f->SpdBtnConsultaMunicipioInvestigacaoClick(nullptr);
-    EXPECT_EQ(record().CodigoMunicipio, "330330");
-    EXPECT_TRUE(f->PageControl1->isEnabled());
-
-    record().NomeDistrito = "%";
-    record().CodigoMunicipio = "530010";
-    f->SpdBtnConsultaDistritoInvestigacaoClick(nullptr);
-    EXPECT_TRUE(f->FramSelInvestiga->isVisible());
-    closeGrid();
-    record().CodigoUF = "53";
-    record().NomeBairro = "ASA NORTE";
-    f->SpdBtnConsultaBairroInvestigacaoClick(nullptr);
-    EXPECT_EQ(record().CodigoBairro, "1002");
-    record().NomePais = "URUGUAI";
-    f->SpdBtnConsultaPaisInvestigacaoClick(nullptr);
-    EXPECT_FALSE(record().CodigoPais.isEmpty());
-    EXPECT_EQ(record().NomePais, "URUGUAI");
 }
 
 } // namespace

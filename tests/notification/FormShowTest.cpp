@@ -208,8 +208,9 @@ TEST_F(NotificationShow, WithoutConfigurationTheLaunchedMunicipalityIsTaken) {
     EXPECT_EQ(FormProbe::MunicipioInstalacao(f), "");
     EXPECT_EQ(f.DBEdtUFNotificacao->text(), "35");
     EXPECT_EQ(f.EdtUFNotificacao->text(), "");
-    EXPECT_EQ(f.record().CodigoUF, "35");
-    EXPECT_EQ(f.record().SiglaUF, "SP");
+    // The launch's federal unit was looked up and found: no grid offers it.
+    EXPECT_EQ(dm->ClntDtStSeleciona.text("sg_uf"), "SP");
+    EXPECT_FALSE(f.FramSelecionaPrincipal->isVisible());
     EXPECT_EQ(f.DBEdtCodMunicipioNotificacao->text(), "355030");
     EXPECT_EQ(dm->ClntDtStNotificacao.text("co_municipio_notificacao"), "355030");
     EXPECT_EQ(context.ParamMunicipioNotificacao, "");

@@ -5,38 +5,60 @@
 namespace {
 
 using namespace notificationtest;
+using notification::Matches;
+using notification::PlaceKind;
+using notification::Scope;
 
 // The lookups of the UF, the municipality and the health unit, and lookups while a record loads
-// (the levels below and the place of infection: AddressLookupTest.cpp).
+// (the levels below: AddressLookupTest.cpp; the place of infection: PlaceOfInfectionTest.cpp).
 using Lookups = PlaceTest;
 
-TEST_F(Lookups, UFByAcronymOrCodeReturnsTheUniqueMatchWithoutAGrid) {
+Scope within(const char* uf, const char* municipio = nullptr) {
+    Scope scope;
+    if (uf != nullptr) {
+        scope.uf = QString::fromLatin1(uf);
+    }
+    if (municipio != nullptr) {
+        scope.municipio = QString::fromLatin1(municipio);
+    }
+    return scope;
+}
+
+TEST_F(Lookups, UFByAcronymOrCodeFindsTheUniqueMatch) {
     struct Case {
         QString sigla, codigo;
-        QString expectedSigla, expectedCodigo;
+        QString expectedSigla, expectedCodigo; // empty code: no single match
     };
     const Case cases[] = {
         {"SP", "", "SP", "35"},
         {"", "33", "RJ", "33"},
-        {"S_", "", "S_", ""}, // SC, SE, SP: the grid offers them, the registers stay
-        {"XX", "", "XX", ""},
+        {"S_", "", "", ""}, // SC, SE, SP: the grid offers them
+        {"XX", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.sigla + "/" + c.codigo).toStdString());
-        record().SiglaUF = c.sigla;
-        record().CodigoUF = c.codigo;
-        f->SpdBtnConsultaUFClick(f->EdtUFNotificacao);
-        EXPECT_EQ(record().SiglaUF, c.expectedSigla);
-        EXPECT_EQ(record().CodigoUF, c.expectedCodigo);
-        EXPECT_EQ(mainGridOpen(), c.expectedCodigo.isEmpty());
+        const Matches found = find(PlaceKind::UF, {c.sigla, c.codigo, {}});
+        EXPECT_EQ(found.one(), !c.expectedCodigo.isEmpty());
+        EXPECT_EQ(found.place.name, c.expectedSigla);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
+    }
+
+    // Typed in the field: one match fills the UF without a grid; otherwise the grid opens and
+    // the typed acronym stays.
+    enterIn(*f->EdtUFNotificacao, "SP");
+    EXPECT_EQ(f->DBEdtUFNotificacao->text(), "35");
+    EXPECT_FALSE(mainGridOpen());
+    for (const char* sigla : {"S_", "XX"}) {
+        SCOPED_TRACE(sigla);
         closeGrid();
+        enterIn(*f->EdtUFNotificacao, sigla);
+        EXPECT_EQ(f->EdtUFNotificacao->text(), sigla);
+        EXPECT_TRUE(mainGridOpen());
     }
 }
 
 TEST_F(Lookups, UFGridListsTheCandidatesByAcronym) {
-    record().SiglaUF = "S%";
-    record().CodigoUF.clear();
-    f->SpdBtnConsultaUFClick(f->EdtUFNotificacao);
+    enterIn(*f->EdtUFNotificacao, "S%");
 
     ASSERT_TRUE(mainGridOpen());
     EXPECT_EQ(selectionColumn(1), QStringList({"SC", "SE", "SP"}));
@@ -49,31 +71,31 @@ TEST_F(Lookups, UFGridListsTheCandidatesByAcronym) {
     EXPECT_FALSE(f->ScrollBox1->isEnabled());
     EXPECT_FALSE(f->BtBtnSair->isEnabled());
 
-    // Blank registers list every federal unit.
-    closeGrid();
-    record().SiglaUF = " ";
-    f->SpdBtnConsultaUFClick(f->EdtUFNotificacao);
-    EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), 27);
+    // A blank acronym without a code lists every federal unit.
+    EXPECT_EQ(find(PlaceKind::UF, {" ", {}, {}}).rows, 27);
 }
 
 TEST_F(Lookups, UFOfResidenceMakesTheResidenceBrazilian) {
-    record().SiglaUF = "RJ";
-    f->SpdBtnConsultaUFClick(f->EdtUFResidencia);
+    enterIn(*f->EdtUFResidencia, "RJ");
+    EXPECT_EQ(f->DBEdtUFResidencia->text(), "33");
     EXPECT_EQ(f->DBEdtCodPais->text(), "1");
     EXPECT_EQ(f->EdtNomePais->text(), "BRASIL");
     EXPECT_EQ(dm->ClntDtStNotificacao.text("co_pais_residencia"), "1");
 
+    ASSERT_TRUE(f->setFocus(*f->EdtUFNotificacao));
     f->DBEdtCodPais->setText(QString());
     f->EdtNomePais->setText(QString());
-    record().SiglaUF = "SP";
-    f->SpdBtnConsultaUFClick(f->EdtUFNotificacao);
+    f->typeText("SP");
+    f->pressKey(ui::keys::Enter);
+    EXPECT_EQ(f->DBEdtUFNotificacao->text(), "35");
     EXPECT_EQ(f->DBEdtCodPais->text(), "");
 }
 
 TEST_F(Lookups, MunicipalityByNameOrCodeWithinTheUF) {
     struct Case {
-        QString uf, nome, codigo;
-        QString expectedNome, expectedCodigo;
+        const char* uf;
+        QString nome, codigo;
+        QString expectedNome, expectedCodigo; // empty code: no single match
     };
     const Case cases[] = {
         {"35", "SAO PAULO", "", "SAO PAULO", "355030"},
@@ -84,27 +106,24 @@ TEST_F(Lookups, MunicipalityByNameOrCodeWithinTheUF) {
         // A quote is searched as typed.
         {"11", "ALTA FLORESTA D'OESTE", "", "ALTA FLORESTA D'OESTE", "110001"},
         // Another UF's municipality is not found.
-        {"53", "SAO PAULO", "", "SAO PAULO", ""},
+        {"53", "SAO PAULO", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.nome + "/" + c.codigo).toStdString());
-        record().CodigoUF = c.uf;
-        record().NomeMunicipio = c.nome;
-        record().CodigoMunicipio = c.codigo;
-        f->SpdBtnConsultaMunicipioClick(f->EdtNomeMunicipioResidencia);
-        EXPECT_EQ(record().NomeMunicipio, c.expectedNome);
-        EXPECT_EQ(record().CodigoMunicipio, c.expectedCodigo);
-        EXPECT_EQ(mainGridOpen(), c.expectedCodigo.isEmpty());
-        EXPECT_TRUE(boxes.shown().isEmpty());
-        closeGrid();
+        const Matches found = find(PlaceKind::Municipio, {c.nome, c.codigo, {}}, within(c.uf));
+        EXPECT_TRUE(found.refusal.isEmpty());
+        EXPECT_EQ(found.one(), !c.expectedCodigo.isEmpty());
+        EXPECT_EQ(found.place.name, c.expectedNome);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
     }
 }
 
 TEST_F(Lookups, MunicipalityGridIsOrderedByNameOrByCode) {
-    record().CodigoUF = "11";
-    record().NomeMunicipio = "%D'OESTE";
-    record().CodigoMunicipio.clear();
-    f->SpdBtnConsultaMunicipioClick(f->EdtNomeMunicipioResidencia);
+    f->typeText("RO");
+    f->pressKey(ui::keys::Tab);
+    ASSERT_EQ(f->focused(), f->EdtNomeMunicipioNotificacao);
+    f->typeText("%D'OESTE");
+    f->pressKey(ui::keys::Enter);
     ASSERT_TRUE(mainGridOpen());
     EXPECT_EQ(selectionColumn(1),
               QStringList({"ALTA FLORESTA D'OESTE", "ALVORADA D'OESTE", "ESPIGAO D'OESTE",
@@ -115,10 +134,10 @@ TEST_F(Lookups, MunicipalityGridIsOrderedByNameOrByCode) {
     EXPECT_EQ(grid.columns()[1].title, "MUNICIPIO");
     EXPECT_EQ(grid.columns()[1].field, "NO_MUNICIPIO");
 
-    closeGrid();
-    record().NomeMunicipio.clear();
-    record().CodigoMunicipio = "1100%";
-    f->SpdBtnConsultaMunicipioClick(f->EdtNomeMunicipioResidencia);
+    // Esc empties the name; a code typed alone is searched and listed in code order.
+    f->pressKey(ui::keys::Esc);
+    enterIn(*f->DBEdtCodMunicipioNotificacao, "1100%");
+    ASSERT_TRUE(mainGridOpen());
     const QStringList codigos = selectionColumn(0);
     EXPECT_GT(codigos.size(), 3);
     EXPECT_TRUE(std::is_sorted(codigos.begin(), codigos.end()));
@@ -127,51 +146,51 @@ TEST_F(Lookups, MunicipalityGridIsOrderedByNameOrByCode) {
 TEST_F(Lookups, MunicipalityOfNotificationWritesItsCodeAndChecksTheKey) {
     store();
     f->DBEdtDataNotificacao->setText("05/03/2009");
-    FormProbe::CampoConsulta(*f) = "EdtNomeMunicipioNotificacao";
     f->DBEdtCodMunicipioNotificacao->setText(QString());
-    record().CodigoUF = "53";
-    record().NomeMunicipio = "BRASILIA";
+    ASSERT_TRUE(f->setFocus(*f->EdtNomeMunicipioNotificacao));
+    f->typeText("BRASILIA");
     boxes.queueAnswer(false);
-    f->SpdBtnConsultaMunicipioClick(f->EdtNomeMunicipioNotificacao);
+    f->pressKey(ui::keys::Enter);
     EXPECT_EQ(shownTexts(),
               QStringList({"Confirmação: Notificação já cadastrada. Deseja carregá-la?"}));
 }
 
 TEST_F(Lookups, MissingUpperLevelsAreRefusedWithoutAQuery) {
     struct Case {
+        PlaceKind kind;
         const char* what;
-        std::function<void()> lookup;
         QString message;
     };
     const Case cases[] = {
-        {"municipality", [&] { f->SpdBtnConsultaMunicipioClick(nullptr); },
-         "Atenção: Favor selecionar a UF!"},
-        {"unit", [&] { f->SpdBtnConsultaUnidadeClick(nullptr); },
-         "Atenção: Favor selecionar o Município!"},
-        {"district", [&] { f->SpdBtnConsultaDistritoClick(nullptr); },
-         "Atenção: Favor selecionar o Município!"},
-        {"neighbourhood", [&] { f->SpdBtnConsultaBairroClick(nullptr); },
-         "Atenção: Favor selecionar o Município!"},
-        {"street", [&] { f->SpdBtnConsultaLogradouroClick(nullptr); },
-         "Atenção: Favor selecionar o Município!"},
+        {PlaceKind::Municipio, "municipality", "Favor selecionar a UF!"},
+        {PlaceKind::Unidade, "unit", "Favor selecionar o Município!"},
+        {PlaceKind::Distrito, "district", "Favor selecionar o Município!"},
+        {PlaceKind::Bairro, "neighbourhood", "Favor selecionar o Município!"},
+        {PlaceKind::Logradouro, "street", "Favor selecionar o Município!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        boxes.clearShown();
-        record().CodigoUF.clear();
-        record().CodigoMunicipio.clear();
-        record().NomeDistrito = "GAMA";
-        EXPECT_TRUE(statementsOf(c.lookup).isEmpty());
-        EXPECT_EQ(shownTexts(), QStringList({c.message}));
-        EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
+        for (const Scope& scope : {Scope{}, within("", "")}) {
+            Matches found;
+            EXPECT_TRUE(statementsOf([&] {
+                            found = find(c.kind, {"GAMA", {}, {}}, scope);
+                        }).isEmpty());
+            EXPECT_EQ(found.refusal, c.message);
+            EXPECT_FALSE(found.one());
+        }
     }
+
+    // The form tells it and opens no grid.
+    f->DBEdtUFResidencia->setText(QString());
+    enterIn(*f->EdtNomeMunicipioResidencia, "BRASILIA");
+    EXPECT_EQ(shownTexts(), QStringList({"Atenção: Favor selecionar a UF!"}));
+    EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
 }
 
 TEST_F(Lookups, TypedValuesReachTheServerAsParametersOnly) {
-    record().CodigoUF = "11";
-    record().NomeMunicipio = "ALTA FLORESTA D'OESTE";
-    const auto statements =
-        statementsOf([&] { f->SpdBtnConsultaMunicipioClick(f->EdtNomeMunicipioResidencia); });
+    const auto statements = statementsOf([&] {
+        find(PlaceKind::Municipio, {"ALTA FLORESTA D'OESTE", {}, {}}, within("11"));
+    });
     ASSERT_EQ(statements.size(), 1);
     EXPECT_EQ(statements[0].sql, "select co_municipio_ibge, no_municipio, co_uf_ibge from "
                                  "dbgeral.tb_municipio where 1=1\n"
@@ -187,7 +206,7 @@ TEST_F(Lookups, TypedValuesReachTheServerAsParametersOnly) {
 TEST_F(Lookups, HealthUnitSearchOrder) {
     struct Case {
         QString nome, codigo, cnes;
-        QString expectedNome, expectedCodigo, expectedCnes;
+        QString expectedNome, expectedCodigo, expectedCnes; // empty code: no single match
     };
     const Case cases[] = {
         {"HOSPITAL DE BASE DO DISTRITO FEDERAL", "", "", "HOSPITAL DE BASE DO DISTRITO FEDERAL",
@@ -201,30 +220,23 @@ TEST_F(Lookups, HealthUnitSearchOrder) {
         {"%MATERNO%", "10001", "", "HOSPITAL MATERNO INFANTIL DE BRASILIA", "10006", "0010596"},
         {"", "", "0010502", "HOSPITAL REGIONAL DE TAGUATINGA", "10003", "0010502"},
         // Inactive units are not offered to a new notification.
-        {"", "10012", "", "", "10012", ""},
+        {"", "10012", "", "", "", ""},
         // Another municipality's unit is not found.
-        {"", "20001", "", "", "20001", ""},
+        {"", "20001", "", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.nome + "/" + c.codigo + "/" + c.cnes).toStdString());
-        record().CodigoMunicipio = "530010";
-        record().NomeUnidade = c.nome;
-        record().CodigoUnidade = c.codigo;
-        record().CodigoCnes = c.cnes;
-        f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao);
-        EXPECT_EQ(record().NomeUnidade, c.expectedNome);
-        EXPECT_EQ(record().CodigoUnidade, c.expectedCodigo);
-        EXPECT_EQ(record().CodigoCnes, c.expectedCnes);
-        closeGrid();
+        const Matches found =
+            find(PlaceKind::Unidade, {c.nome, c.codigo, c.cnes}, within(nullptr, "530010"));
+        EXPECT_EQ(found.one(), !c.expectedCodigo.isEmpty());
+        EXPECT_EQ(found.place.name, c.expectedNome);
+        EXPECT_EQ(found.place.code, c.expectedCodigo);
+        EXPECT_EQ(found.place.cnes, c.expectedCnes);
     }
 }
 
 TEST_F(Lookups, HealthUnitGridOffersTheActiveUnitsByName) {
-    record().CodigoMunicipio = "530010";
-    record().NomeUnidade = "%SAUDE%";
-    record().CodigoUnidade.clear();
-    record().CodigoCnes.clear();
-    f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao);
+    enterIn(*f->EdtNomeUnidadeNotificacao, "%SAUDE%");
     ASSERT_TRUE(mainGridOpen());
     EXPECT_EQ(selectionColumn(1),
               QStringList({"LABORATORIO CENTRAL DE SAUDE PUBLICA DO DISTRITO "
@@ -252,20 +264,18 @@ TEST_F(Lookups, ANameSearchIsBoundedByTheTextBeforeItsFirstWildcard) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nome);
-        record().CodigoMunicipio = "530010";
-        record().NomeUnidade = QString::fromUtf8(c.nome);
-        record().CodigoUnidade.clear();
-        record().CodigoCnes.clear();
-        const auto statements =
-            statementsOf([&] { f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao); });
+        Matches found;
+        const auto statements = statementsOf([&] {
+            found = find(PlaceKind::Unidade, {QString::fromUtf8(c.nome), {}, {}},
+                         within(nullptr, "530010"));
+        });
         ASSERT_EQ(statements.size(), 1);
         const bool bounded = statements[0].sql.contains("\n and ds_estabelecimento >= $3\n");
         EXPECT_EQ(bounded, *c.bound != '\0');
         if (bounded) {
             EXPECT_EQ(statements[0].params[2], data::Value(QString::fromUtf8(c.bound)));
         }
-        EXPECT_EQ(record().NomeUnidade, QString::fromUtf8(c.found));
-        closeGrid();
+        EXPECT_EQ(found.place.name, QString::fromUtf8(c.found));
     }
 }
 
@@ -274,36 +284,27 @@ TEST_F(Lookups, ABackslashInANameIsSearchedAsTyped) {
             " ds_estabelecimento, co_cnes, co_municipio_ibge) values"
             " (10098, 'POSTO AB', '0099980', '530010'),"
             " (10099, E'POSTO A\\\\B', '0099990', '530010')");
-    record().CodigoMunicipio = "530010";
-    record().NomeUnidade = "POSTO A\\B";
-    record().CodigoUnidade.clear();
-    record().CodigoCnes.clear();
-    f->SpdBtnConsultaUnidadeClick(f->EdtNomeUnidadeNotificacao);
-    EXPECT_EQ(record().CodigoUnidade, "10099");
-    EXPECT_EQ(record().NomeUnidade, "POSTO A\\B");
+    const Matches found =
+        find(PlaceKind::Unidade, {"POSTO A\\B", {}, {}}, within(nullptr, "530010"));
+    EXPECT_EQ(found.place.code, "10099");
+    EXPECT_EQ(found.place.name, "POSTO A\\B");
 }
 
 TEST_F(Lookups, WhileLoadingInactivePlacesAreFoundAndNoGridOpens) {
-    record().CarregandoRegistro = true;
-    record().CodigoMunicipio = "530010";
-    record().NomeUnidade.clear();
-    record().CodigoUnidade = "10012";
-    record().CodigoCnes.clear();
-    f->SpdBtnConsultaUnidadeClick(f->DBEdtCodUnidadeNotificacao);
-    EXPECT_EQ(record().NomeUnidade, "CENTRO DE SAUDE 1 DO CRUZEIRO");
+    Scope loading = within(nullptr, "530010");
+    loading.inactiveToo = true;
+    EXPECT_EQ(find(PlaceKind::Unidade, {{}, "10012", {}}, loading).place.name,
+              "CENTRO DE SAUDE 1 DO CRUZEIRO");
+    EXPECT_EQ(find(PlaceKind::Distrito, {{}, "530010090", {}}, loading).place.name,
+              "VILA PLANALTO");
+    EXPECT_FALSE(find(PlaceKind::Unidade, {{}, "99999", {}}, loading).one());
 
-    record().NomeDistrito.clear();
-    record().CodigoDistrito = "530010090";
-    f->SpdBtnConsultaDistritoClick(f->DBEdtCodDistritoResidencia);
-    EXPECT_EQ(record().NomeDistrito, "VILA PLANALTO");
-
-    // No match, or several: nothing shown, the registers as they were.
-    record().CodigoUnidade = "99999";
-    f->SpdBtnConsultaUnidadeClick(f->DBEdtCodUnidadeNotificacao);
-    record().SiglaUF = "%";
-    f->SpdBtnConsultaUFClick(f->DBEdtUFResidencia);
-    EXPECT_EQ(record().CodigoUnidade, "99999");
-    EXPECT_EQ(record().SiglaUF, "%");
+    // No match, or several: nothing shown, the typed place as it was.
+    f->restoreAsLoading([&] {
+        f->typeText("%");
+        f->pressKey(ui::keys::Enter);
+    });
+    EXPECT_EQ(f->EdtUFNotificacao->text(), "%");
     EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
     EXPECT_EQ(f->focused(), f->EdtUFNotificacao);
 }

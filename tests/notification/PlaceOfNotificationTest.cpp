@@ -175,7 +175,7 @@ TEST_F(PlaceOfNotification, ATypedUnitNameIsLookedUp) {
     f->typeText("HOSPITAL REGIONAL DO GAMA");
     f->pressKey(ui::keys::Enter);
     expectUnit("HOSPITAL REGIONAL DO GAMA", "10005", "0010537");
-    EXPECT_EQ(FormProbe::CampoConsulta(*f), "EdtNomeUnidadeNotificacao");
+    EXPECT_EQ(FormProbe::lookupOrigin(*f), notification::LookupOrigin::UnidadeNotificacao);
 }
 
 // The unit code of the unit chosen before would win over the name in the search.
@@ -240,7 +240,7 @@ TEST_F(PlaceOfNotification, ALookupAfterADropReconnectsAndAFailedOneSaysWhy) {
 TEST_F(PlaceOfNotification, ACnesTypedOverAUnitCodeGivesWayToTheCode) {
     fillUnit();
     ASSERT_TRUE(f->setFocus(*f->EdtCodCnes));
-    EXPECT_EQ(FormProbe::CampoConsulta(*f), "DBEdtCodUnidadeNotificacao");
+    EXPECT_EQ(FormProbe::lookupOrigin(*f), notification::LookupOrigin::UnidadeNotificacao);
     f->typeText("0010502");
     f->pressKey(ui::keys::Tab);
     expectUnit("HOSPITAL DE BASE DO DISTRITO FEDERAL", "10001", "0010456");

@@ -3,6 +3,7 @@
 #include "FormTestSupport.h"
 #include "common/Scrambler.h"
 #include "data/Connection.h"
+#include "notification/PlaceQuery.h"
 #include "ui/Keys.h"
 
 #include <functional>
@@ -26,8 +27,23 @@ protected:
         boxes.clearShown();
     }
 
-    // The lookup registers and the record's modes: seeded before a handler, read after it.
+    // The record's modes: seeded before a handler, read after it.
     notification::RecordState& record() { return FormProbe::record(*f); }
+
+    // The query the form's lookups run, as they run it.
+    notification::Matches find(notification::PlaceKind kind, const notification::Place& typed,
+                               const notification::Scope& scope = {}) {
+        notification::PlaceQuery query(*dm, context, [] { return std::optional<quint64>(); });
+        return query(kind, typed, scope);
+    }
+
+    // The user types text into the field, over what it held, and presses Enter.
+    void enterIn(ui::Edit& field, const QString& text) {
+        ASSERT_TRUE(f->setFocus(field));
+        field.selectAll();
+        f->typeText(text);
+        f->pressKey(ui::keys::Enter);
+    }
 
     data::Connection& connection() { return conexao->SQLCnctnKorvaNet(); }
 

@@ -57,7 +57,7 @@ TEST_F(ResidenceAddress, NoLevelEmptiesTheOthersWhileARecordLoads) {
     };
     for (const auto& [level, exit] : exits) {
         SCOPED_TRACE(level);
-        FormProbe::ValorEntrada() = QStringLiteral("ANTES");
+        FormProbe::ValorEntrada(*f) = QStringLiteral("ANTES");
         f->restoreAsLoading(exit);
         expectAddressKept();
         EXPECT_FALSE(f->FramSelecionaPrincipal->isVisible());
