@@ -6,6 +6,7 @@
 #include "journal/RecordJournal.h"
 #include "notification/TFrmModelo.h"
 #include "ui/Form.h"
+#include "ui/WaitIndicator.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void Program::launch(const QStringList& arguments, common::MessageBoxes& boxes) 
 
 void Program::open(const QStringList& arguments, common::MessageBoxes& boxes) {
     journal_.reset();
+    waits_.reset();
     window_.reset();
     consulta_.reset();
     conexao_.reset();
@@ -38,6 +40,8 @@ void Program::open(const QStringList& arguments, common::MessageBoxes& boxes) {
     }
     consulta_ = std::make_unique<data::TDMConsulta>(conexao_->SQLCnctnKorvaNet(), boxes);
     window_ = makeWindow_(*conexao_, *consulta_, boxes, arguments);
+    waits_ = std::make_unique<ui::WaitIndicator>(*window_);
+    waits_->watch(conexao_->SQLCnctnKorvaNet());
     // Ending while being shown means the launch check refused to start.
     if (window_->isTerminated())
         exitStatus_ = 1;

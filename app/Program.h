@@ -13,6 +13,9 @@ class TDMConsulta;
 namespace journal {
 class RecordJournal;
 }
+namespace ui {
+class WaitIndicator;
+}
 
 namespace app {
 
@@ -42,6 +45,8 @@ public:
     // then keeps the draft of the record being typed. Nothing without a journal folder.
     void openJournal(common::MessageBoxes& boxes);
     ui::Form* form() override { return window_.get(); }
+    // The window's side of the statements that wait for the database; nullptr before the window.
+    ui::WaitIndicator* waitIndicator() { return waits_.get(); }
     data::RecordBuffer* notificationBuffer() override;
     data::Connection* connection() override;
     bool hasTerminated() const override;
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<data::TDMConexao> conexao_;
     std::unique_ptr<data::TDMConsulta> consulta_;
     std::unique_ptr<ui::Form> window_;
+    std::unique_ptr<ui::WaitIndicator> waits_; // watches the window and the connection: goes first
     QString journalFolder_;
     std::unique_ptr<journal::RecordJournal> journal_; // watches the window: goes first
     bool startFailed_ = false;

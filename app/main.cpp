@@ -7,6 +7,7 @@
 #include "gui/PrintPreview.h"
 #include "gui/QtMessageBoxes.h"
 #include "gui/Translations.h"
+#include "gui/WaitPanel.h"
 #include "ui/Form.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     QObject::connect(program.form(), &ui::Form::terminated, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     gui::FormView view(*program.form());
+    gui::WaitPanel waitPanel(*program.waitIndicator(), &view);
     view.show();
     program.openJournal(boxes);
     return QApplication::exec();

@@ -48,7 +48,7 @@ void TFrmConclusao::BtBtnSairClick() {
     }
     if (selectionGridVisible()) {
         endModule = true;
-    } else if (mayWrite() && BtBtnSalvar->isEnabled() && recordUnsaved()) {
+    } else if (offersToSave()) {
         if (boxes_.MsgConfirmacao(QStringLiteral("Deseja salvar a ficha?"))) {
             Saindo = true;
             BtBtnSalvarClick();

@@ -25,6 +25,10 @@ bool TFrmConclusao::recordUnsaved() const {
     return holdsUnsaved(dm_.ClntDtStNotificacao) || holdsUnsaved(dm_.ClntDtStInvestigacao);
 }
 
+bool TFrmConclusao::offersToSave() const {
+    return mayWrite() && BtBtnSalvar->isEnabled() && recordUnsaved();
+}
+
 void TFrmConclusao::BtBtnSalvarClick() {
     // The save moves the focus off the field; a last field's exit rule must not start it again.
     if (selectionGridVisible() || saving_ || !mayWrite()) {

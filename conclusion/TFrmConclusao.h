@@ -208,6 +208,8 @@ private:
 
     // The notification or investigation buffer holds what the user has not stored yet.
     bool recordUnsaved() const;
+    // What Sair asks about: a record this window may write, with something not yet stored.
+    bool offersToSave() const;
     void askForNextNotification();
     void startNextNotification();
     bool leaving_ = false;  // the leaving sequence is running

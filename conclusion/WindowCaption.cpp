@@ -26,7 +26,7 @@ void TFrmConclusao::showCaseInCaption() {
     if (!DBEdtNumeroNotificacao->text().isEmpty()) {
         caption += QStringLiteral(" - nº ") + DBEdtNumeroNotificacao->text();
     }
-    if (recordUnsaved()) {
+    if (offersToSave()) {
         caption += QStringLiteral(" *");
     }
     setCaption(caption);

@@ -1,5 +1,6 @@
 #include "data/Connection.h"
 
+#include "data/CancelGrace.h"
 #include "data/ConnectionTrust.h"
 
 #include <QByteArray>
@@ -29,6 +30,29 @@ bool isDateTimeType(unsigned type) {
 // Notices (for example the warning of a COMMIT outside a transaction) are not the user's
 // business and the program keeps no log.
 void ignoreNotice(void*, const char*) {}
+
+// The link's own bounds: keepalives find a link that went silent, the user timeout one that
+// swallows what is sent; both within the network bound. libpq applies them to TCP links only.
+struct LinkBounds {
+    explicit LinkBounds(const WaitBounds& bounds) {
+        const qint64 network = bounds.network.count();
+        idle = QByteArray::number(qMax<qint64>(1, network / 3));
+        interval = QByteArray::number(qMax<qint64>(1, network / 6));
+        userTimeout = QByteArray::number(network * 1000);
+    }
+    void addTo(QVarLengthArray<const char*, 24>& keys,
+               QVarLengthArray<const char*, 24>& values) const {
+        for (const auto& [key, value] :
+             {std::pair{"keepalives", "1"}, std::pair{"keepalives_idle", idle.constData()},
+              std::pair{"keepalives_interval", interval.constData()},
+              std::pair{"keepalives_count", "4"},
+              std::pair{"tcp_user_timeout", userTimeout.constData()}}) {
+            keys.append(key);
+            values.append(value);
+        }
+    }
+    QByteArray idle, interval, userTimeout;
+};
 
 } // namespace
 
@@ -104,12 +128,15 @@ int Result::affectedRows() const {
     return QByteArray(count).toInt();
 }
 
-Connection::Connection(pg_conn* conn, QString password)
-    : conn_(conn), password_(std::move(password)) {
+Connection::Connection(pg_conn* conn, QString password, WaitBounds bounds)
+    : conn_(conn), password_(std::move(password)), bounds_(bounds) {
     PQsetNoticeProcessor(conn_, &ignoreNotice, nullptr);
 }
 
 Connection::~Connection() {
+    if (canceller_.joinable()) {
+        canceller_.join();
+    }
     PQfinish(conn_);
 }
 
@@ -130,9 +157,9 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
     const QByteArray timeout = QByteArray::number(params.connectTimeoutSeconds);
 
     // An empty value is libpq's default: an empty user is PGUSER, then the login name.
-    QVarLengthArray<const char*, 10> keys{
+    QVarLengthArray<const char*, 24> keys{
         "host", "port", "dbname", "user", "connect_timeout", "client_encoding"};
-    QVarLengthArray<const char*, 10> values{host.constData(),     port.constData(),
+    QVarLengthArray<const char*, 24> values{host.constData(),     port.constData(),
                                             database.constData(), user.constData(),
                                             timeout.constData(),  "UTF8"};
     const auto trust = trustKeywords(params.trust);
@@ -140,6 +167,8 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
         keys.append(keyword);
         values.append(value.constData());
     }
+    const LinkBounds link(params.bounds);
+    link.addTo(keys, values);
     // Of several servers, the first that accepts writes: a standby is passed over. One server
     // is taken as it is, so that a read-only database still says so when a save meets it.
     if (hosts.size() > 1) {
@@ -169,7 +198,8 @@ std::unique_ptr<Connection> Connection::open(const ConnectionParams& params) {
         }
         throw ConnectFailure(message, {host, port}, trustFailure(message));
     }
-    return std::unique_ptr<Connection>(new Connection(conn, params.password.value_or(QString())));
+    return std::unique_ptr<Connection>(
+        new Connection(conn, params.password.value_or(QString()), params.bounds));
 }
 
 void Connection::ensureConnected() {
@@ -203,6 +233,14 @@ DatabaseError Connection::failure(pg_result* result) const {
         errorText(result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(conn_));
     const QByteArray state =
         result != nullptr ? QByteArray(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QByteArray();
+    // A wait the program ended itself says why, whatever the server or the link said then.
+    if (stopped_ == Stop::Cancelled) {
+        return DatabaseError(message, DatabaseError::Fault::Cancelled);
+    }
+    // 57014: the statement bound; 55P03: the lock bound.
+    if (stopped_ == Stop::TimedOut || state == "57014" || state == "55P03") {
+        return DatabaseError(message, DatabaseError::Fault::TimedOut);
+    }
     // Class 08 and the shutdown codes 57P01 to 57P03 end the session.
     if (PQstatus(conn_) != CONNECTION_OK || state.startsWith("08") || state.startsWith("57P")) {
         return DatabaseError(message, DatabaseError::Fault::ConnectionLost);
@@ -217,6 +255,15 @@ DatabaseError Connection::failure(pg_result* result) const {
 }
 
 Result Connection::exec(const QString& sql, const QList<Value>& params) {
+    if (waiting_) {
+        // The window kept alive during a wait asked for another statement: the link carries one.
+        throw DatabaseError(QStringLiteral("a statement is already waiting for its answer"));
+    }
+    if (cancelledInTransaction_ && transactionOpen_) {
+        // What the user cancelled is the action: its transaction runs no further statement.
+        throw DatabaseError(QStringLiteral("the action was cancelled"),
+                            DatabaseError::Fault::Cancelled);
+    }
     ensureConnected();
     if (recording_) {
         recorded_.append({sql, params});
@@ -230,8 +277,12 @@ Result Connection::exec(const QString& sql, const QList<Value>& params) {
         bytes.append(param ? param->toUtf8() : QByteArray());
         values.append(param ? bytes.back().constData() : nullptr);
     }
-    pg_result* raw = PQexecParams(conn_, text.constData(), int(values.size()), nullptr,
-                                  values.constData(), nullptr, nullptr, 0);
+    stopped_ = Stop::None;
+    if (PQsendQueryParams(conn_, text.constData(), int(values.size()), nullptr, values.constData(),
+                          nullptr, nullptr, 0) == 0) {
+        throw failure(nullptr);
+    }
+    pg_result* raw = awaitAnswer();
     if (raw == nullptr) {
         throw failure(nullptr);
     }
@@ -249,18 +300,30 @@ Result Connection::exec(const QString& sql, const QList<Value>& params) {
 void Connection::begin() {
     exec(QStringLiteral("BEGIN"));
     transactionOpen_ = true;
-}
-
-void Connection::commit() {
-    // Whatever the outcome, the transaction is over: a failed COMMIT rolls back.
-    transactionOpen_ = false;
-    exec(QStringLiteral("COMMIT"));
+    cancelledInTransaction_ = false;
+    const auto milliseconds = [](std::chrono::milliseconds bound) {
+        return QString::number(bound.count());
+    };
+    // Its id first, so that a COMMIT whose answer is lost can be asked about again.
+    try {
+        transactionId_ =
+            exec(QStringLiteral("select txid_current(), set_config('statement_timeout', $1, true),"
+                                " set_config('lock_timeout', $2, true),"
+                                " set_config('idle_in_transaction_session_timeout', $3, true)"),
+                 {milliseconds(bounds_.statement), milliseconds(bounds_.lock),
+                  milliseconds(idleInTransaction(bounds_))})
+                .text(0, 0);
+    } catch (const DatabaseError&) {
+        rollback();
+        throw;
+    }
 }
 
 void Connection::rollback() {
-    const bool open = transactionOpen_;
     transactionOpen_ = false;
-    if (open && PQstatus(conn_) != CONNECTION_OK) {
+    cancelledInTransaction_ = false;
+    // A lost connection took its transaction with it.
+    if (PQstatus(conn_) != CONNECTION_OK || PQtransactionStatus(conn_) == PQTRANS_IDLE) {
         return;
     }
     try {

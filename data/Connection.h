@@ -3,6 +3,7 @@
 #include "data/ServerDates.h"
 #include "data/TrustSettings.h"
 #include "data/Value.h"
+#include "data/WaitBounds.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 struct pg_conn;
 struct pg_result;
@@ -28,6 +30,9 @@ public:
         Released,       // the record was released to the return flow since it was read
         DiskFull,
         ReadOnly,
+        TimedOut,       // a bound of the wait was reached (data/WaitBounds.h)
+        Cancelled,      // the user cancelled the statement that was waiting
+        OutcomeUnknown, // a COMMIT went unanswered and the server could not tell what became of it
     };
     explicit DatabaseError(const QString& message, Fault fault = Fault::Other);
     Fault fault() const { return fault_; }
@@ -37,6 +42,8 @@ private:
 };
 
 class Transaction;
+class WaitWatcher;
+struct UnsettledAction;
 
 // The port of every server, or one port for all of them.
 struct Ports {
@@ -56,6 +63,7 @@ struct ConnectionParams {
     Ports port = 5445;
     int connectTimeoutSeconds = 10;
     TrustSettings trust = {};
+    WaitBounds bounds{};
 };
 
 // The rows of one statement. Cells are text (the server's output format) or NULL; a date or
@@ -103,6 +111,12 @@ struct TableInfo {
 // the same settings, so that statement runs on the new one. Inside a transaction it is not: the
 // transaction is lost with the old connection, and its statements fail (ConnectionLost) until
 // rollback() ends it.
+//
+// No wait is without end (data/WaitBounds.h): the link has TCP keepalives and a user timeout,
+// every transaction bounds its statements, its lock waits and its idle time with SET LOCAL, and
+// an answer that does not come within the bounds is given up (TimedOut): the statement is
+// cancelled and the link closed, which ends its transaction on the server. While a statement
+// waits, the wait watcher (data/WaitWatcher.h) hears of it and may cancel it (Cancelled).
 class Connection {
 public:
     struct Statement {
@@ -122,13 +136,29 @@ public:
     // Throws DatabaseError when the statement fails.
     Result exec(const QString& sql, const QList<Value>& params = {});
 
+    // Begins a transaction with the wait bounds set for it alone, and takes its transaction id.
     void begin();
+    // When the link fails before COMMIT is answered, the server is asked again (on a new
+    // connection, to the same servers) what became of the transaction: committed, commit()
+    // returns as if answered; aborted, it throws the failure met; not known, it throws
+    // OutcomeUnknown.
     void commit();
     // Never throws when the connection is gone: the transaction then ended with it.
     void rollback();
     void savepoint(const QString& name);
     void rollbackToSavepoint(const QString& name);
     TransactionStatus transactionStatus() const;
+
+    // What became of a transaction by its id (from transactionId()), asked on this connection,
+    // connecting again if need be, within the wait bounds. A transaction still running is asked
+    // about again until it ends or the bounds are reached.
+    enum class Outcome { Committed, Aborted, Unknown };
+    Outcome outcomeOf(const QString& transactionId);
+    // The id of the running transaction, or of the last one begun.
+    QString transactionId() const { return transactionId_; }
+
+    // Hears of every statement that waits for its answer; nullptr for none.
+    void setWaitWatcher(WaitWatcher* watcher) { watcher_ = watcher; }
 
     // The schema-qualified name and the columns of a table by its OID, read once per table.
     TableInfo tableInfo(unsigned tableOid);
@@ -141,20 +171,47 @@ public:
 
     // The user action's transaction running on this connection, if any (see data/Transaction.h).
     Transaction* transaction() const { return transaction_; }
+    // True while a Transaction finishes an earlier action whose COMMIT went unanswered and which
+    // turned out stored: the after-commit steps running then are that action's.
+    bool finishingEarlierAction() const { return finishingUnsettled_; }
+    // The action whose COMMIT went unanswered and is not settled yet, as a number that differs
+    // from one such action to the next; 0 for none.
+    quint64 unsettledAction() const { return unsettled_ ? unsettledSerial_ : 0; }
 
 private:
     friend class Transaction;
 
-    Connection(pg_conn* conn, QString password);
+    // Why a wait ended before its answer came.
+    enum class Stop { None, Cancelled, TimedOut };
+
+    Connection(pg_conn* conn, QString password, WaitBounds bounds);
     // Reads what the server sent since the last statement: a server that went away has closed
     // the socket. A lost connection is opened again, unless a transaction was open on it.
     void ensureConnected();
     DatabaseError failure(pg_result* result) const;
+    // The answer to the statement just sent, waited for within the bounds (ConnectionWait.cpp).
+    pg_result* awaitAnswer();
+    void sendCancel();
+    // Closes the link so that the server ends the session and its transaction.
+    void abandon();
+    // Waits, the watcher hearing of it; false when the user cancelled.
+    bool pause(std::chrono::milliseconds length);
 
     pg_conn* conn_;
     QString password_; // only to keep it out of error texts
+    WaitBounds bounds_;
+    WaitWatcher* watcher_ = nullptr;
+    bool waiting_ = false;
+    Stop stopped_ = Stop::None; // of the last wait
+    bool cancelledInTransaction_ = false;
+    std::thread canceller_;
+    QString transactionId_;
     bool transactionOpen_ = false;
     Transaction* transaction_ = nullptr;
+    // An action whose COMMIT went unanswered and whose outcome is not known yet (Transaction.h).
+    std::shared_ptr<UnsettledAction> unsettled_;
+    quint64 unsettledSerial_ = 0;
+    bool finishingUnsettled_ = false;
     bool recording_ = false;
     QList<Statement> recorded_;
     QHash<unsigned, TableInfo> tables_;

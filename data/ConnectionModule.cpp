@@ -98,6 +98,7 @@ std::unique_ptr<TDMConexao> TDMConexao::create(const QString& programFolder,
                             profile.ports};
     params.trust = profile.trust;
     params.trust.sslRootCert = besideProfile(profile.trust.sslRootCert, path);
+    params.bounds = profile.bounds;
     std::unique_ptr<Connection> connection;
     try {
         connection = Connection::open(params);

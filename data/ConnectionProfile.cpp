@@ -67,6 +67,7 @@ void readTrust(const IniFile& file, ConnectionProfile& profile) {
 
 ConnectionProfile ConnectionProfile::read(const IniFile& file) {
     ConnectionProfile profile;
+    profile.bounds = WaitBounds::read(file);
     profile.hostname = file.value(section, QStringLiteral("Hostname"), missing);
     profile.database = file.value(section, QStringLiteral("Database"), missing);
     profile.drivername = file.value(section, QStringLiteral("Drivername"), missing);

@@ -2,6 +2,7 @@
 
 #include "data/IniFile.h"
 #include "data/TrustSettings.h"
+#include "data/WaitBounds.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,9 @@ struct ConnectionProfile {
     std::optional<ProfileFault> fault;
 
     static constexpr int defaultPort = 5445;
+
+    // LockTimeout, StatementTimeout, NetworkTimeout (data/WaitBounds.h).
+    WaitBounds bounds;
 
     static ConnectionProfile read(const IniFile& file);
 };

@@ -32,6 +32,16 @@ QString userReason(const std::exception& error) {
         return QStringLiteral("Não há espaço em disco no servidor do banco de dados.");
     case DatabaseError::Fault::ReadOnly:
         return QStringLiteral("O banco de dados está somente para leitura.");
+    case DatabaseError::Fault::TimedOut:
+        return QStringLiteral("O banco de dados não respondeu a tempo. Nada foi gravado; tente "
+                              "novamente.");
+    case DatabaseError::Fault::Cancelled:
+        return QStringLiteral("A operação foi cancelada. Nada foi gravado.");
+    case DatabaseError::Fault::OutcomeUnknown:
+        return QStringLiteral("A conexão com o banco de dados caiu antes da confirmação e não foi "
+                              "possível saber o resultado. A notificação continua na tela: ao "
+                              "tentar de novo, o sistema verifica o que foi gravado antes de "
+                              "gravar outra vez.");
     case DatabaseError::Fault::Other:
         break;
     }

@@ -1,6 +1,7 @@
 #include "data/QueryModule.h"
 
 #include "common/MessageBoxes.h"
+#include "data/Connection.h"
 #include "data/Faults.h"
 
 namespace data {
@@ -38,7 +39,7 @@ TDMConsulta::TDMConsulta(Connection& connection, common::MessageBoxes& boxes,
       connection_(connection), boxes_(boxes), tables_(tables) {
     ClntDtStNotificacao.setBeforePost(&clearBatchNumbers);
     connect(&ClntDtStNotificacao, &RecordBuffer::afterUpdate, this, [this] {
-        boxes_.MsgInformacao(OperacaoAtual +
+        boxes_.MsgInformacao(reportedOperation() +
                              QStringLiteral(" da Notificação realizada com sucesso."));
     });
     connect(&ClntDtStNotificacao, &RecordBuffer::updateError, this,
@@ -64,8 +65,23 @@ QString TDMConsulta::failureLine() const {
     return QStringLiteral("Erro na ") + OperacaoAtual + QStringLiteral(" da Notificação");
 }
 
-QString TDMConsulta::actionFailure(const std::exception& error) const {
-    return failureText(failureLine(), error);
+QString TDMConsulta::reportedOperation() const {
+    return connection_.finishingEarlierAction() ? unsettledOperation_ : OperacaoAtual;
+}
+
+QString TDMConsulta::actionFailure(const std::exception& error) {
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (database == nullptr || database->fault() != DatabaseError::Fault::OutcomeUnknown) {
+        return failureText(failureLine(), error);
+    }
+    // Asked again before the next action, it is still the word of the one that went unanswered.
+    if (connection_.unsettledAction() != unsettledAction_) {
+        unsettledAction_ = connection_.unsettledAction();
+        unsettledOperation_ = OperacaoAtual;
+    }
+    return failureText(QStringLiteral("Não foi possível saber se a ") + unsettledOperation_ +
+                           QStringLiteral(" da Notificação foi concluída."),
+                       error);
 }
 
 void TDMConsulta::closeAll() {

@@ -32,8 +32,10 @@ public:
     void closeAll();
 
     // The text of the failure box of an action that did not complete, for the form to show:
-    // "Erro na " + OperacaoAtual + " da Notificação", and the reason on a second line.
-    QString actionFailure(const std::exception& error) const;
+    // "Erro na " + OperacaoAtual + " da Notificação", and the reason on a second line. An action
+    // whose outcome is not known says so instead of "Erro", and its word is kept for the success
+    // box shown if it turns out stored (data/Transaction.h).
+    QString actionFailure(const std::exception& error);
 
     // "Gravação" or "Exclusão": the word the notification's apply messages start with.
     QString OperacaoAtual;
@@ -58,10 +60,16 @@ public:
 private:
     QList<RecordBuffer*> buffers();
     QString failureLine() const;
+    // The operation word of the action being reported: that of an earlier action while it is
+    // finished after all.
+    QString reportedOperation() const;
 
     Connection& connection_;
     common::MessageBoxes& boxes_;
     const TableCatalogue& tables_;
+    // The action whose outcome is not known (Connection::unsettledAction) and its word.
+    quint64 unsettledAction_ = 0;
+    QString unsettledOperation_;
 };
 
 } // namespace data

@@ -55,6 +55,7 @@ BoundStatement RecordBuffer::boundStatement() const {
 }
 
 void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) {
+    ++generation_;
     const Result result = connection_.exec(sql, params);
     const int columnCount = result.columnCount();
     columns_.reserve(columnCount);
@@ -70,6 +71,7 @@ void RecordBuffer::runFirstPage(const QString& sql, const QList<Value>& params) 
 }
 
 void RecordBuffer::close() {
+    ++generation_;
     const bool wasActive = isActive();
     state_ = State::Inactive;
     columns_.clear();
@@ -445,6 +447,33 @@ void RecordBuffer::restore(const Snapshot& kept) {
     currentBeforeAppend_ = kept.currentBeforeAppend;
     copyRows(kept.rows, kept.log, rows_, log_);
     emit changed();
+}
+
+void RecordBuffer::restoreKeepingChanges(const Snapshot& stored, const Snapshot& typed) {
+    const QList<Value> now = currentValues();
+    restore(typed);
+    const QList<Value> before = currentValues();
+    restore(stored);
+    const QStringList names = columnNames();
+    if (now.size() != before.size() || now.size() != names.size() || current_ < 0) {
+        return;
+    }
+    for (int column = 0; column < names.size(); ++column) {
+        if (now[column] != before[column]) {
+            setValue(names[column], now[column]);
+        }
+    }
+}
+
+QList<Value> RecordBuffer::currentValues() const {
+    QList<Value> values;
+    if (current_ < 0) {
+        return values;
+    }
+    for (const QString& column : columnNames()) {
+        values.append(value(column));
+    }
+    return values;
 }
 
 } // namespace data

@@ -140,6 +140,11 @@ public:
     struct Snapshot;
     std::shared_ptr<const Snapshot> snapshot() const;
     void restore(const Snapshot& snapshot);
+    // Goes back to stored, carrying over the changes made to the current row since the buffer
+    // held typed: an action found stored after all keeps what the user typed after it.
+    void restoreKeepingChanges(const Snapshot& stored, const Snapshot& typed);
+    // Changes whenever the buffer is opened or closed: another record has been put in it.
+    quint64 generation() const { return generation_; }
 
     void setBeforePost(std::function<void(RecordBuffer&)> rule);
 
@@ -195,6 +200,8 @@ private:
     void applyWithin(Transaction& transaction);
     // The written rows take the stored values and leave the log.
     void settle(const QList<Outcome>& outcomes);
+    // The values of the current row; none on an empty or closed buffer.
+    QList<Value> currentValues() const;
 
     Connection& connection_;
     QString name_;
@@ -213,6 +220,7 @@ private:
     QList<std::shared_ptr<Row>> log_;      // rows with a change to write, in the order logged
     std::optional<QList<Value>> unposted_; // the current row's values before the unposted edit
     int currentBeforeAppend_ = -1;
+    quint64 generation_ = 0;
 };
 
 } // namespace data

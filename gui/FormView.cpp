@@ -225,6 +225,11 @@ void FormView::showEvent(QShowEvent* event) {
 // The close box, Alt+F4 and the window manager ask the form; a form that refuses (a save on the
 // way out failed) keeps the window open with what was typed.
 void FormView::closeEvent(QCloseEvent* event) {
+    // Not while an action waits for the database: it ends first, or is cancelled.
+    if (form_ != nullptr && form_->isWaiting()) {
+        event->ignore();
+        return;
+    }
     if (form_ != nullptr && !form_->isTerminated()) {
         bool closed = true;
         toForm([&] { closed = form_->close(); });

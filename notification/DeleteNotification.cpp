@@ -27,19 +27,24 @@ void TFrmModelo::BtBtnExcluirClick() {
     dm_.OperacaoAtual = QStringLiteral("Exclusão");
     try {
         data::Transaction transacao(dm_.connection());
+        if (transacao.finishedEarlierAction()) {
+            return;
+        }
         for (data::RecordBuffer* buffer :
              {&dm_.ClntDtStNotificacao, &dm_.ClntDtStInvestigacao, &dm_.ClntDtStDoencaTrabalho}) {
             transacao.keep(*buffer);
         }
         deleteNotification();
+        // Also when the deletion is found done only at the next action (data/Transaction.h).
+        transacao.afterCommit([this] {
+            Saindo = true;
+            requestTerminate();
+        });
         transacao.commit();
     } catch (const std::exception& error) {
         boxes_.MsgErro(dm_.actionFailure(error));
         lockIfReleased(error);
-        return;
     }
-    Saindo = true;
-    requestTerminate();
 }
 
 void TFrmModelo::deleteNotification() {

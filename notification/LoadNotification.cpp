@@ -211,11 +211,7 @@ void TFrmModelo::showReturnFlowLevel() {
                                          : QString());
         }
     }
-    const QString fluxo = notificacao.text(QStringLiteral("tp_fluxo_retorno"));
-    const QString nivel = LblFluxoRetorno->text();
-    DBChckBxFluxoRetorno->setEnabled(
-        fluxo != QLatin1String("1") && fluxo != QLatin1String("3") &&
-        (nivel == QLatin1String("Distrito") || nivel == QStringLiteral("Município")));
+    enableReturnFlowBox();
 }
 
 } // namespace notification

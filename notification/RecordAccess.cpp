@@ -39,9 +39,16 @@ void TFrmModelo::showRecordAccess() {
         button->setEnabled(mayWrite());
     }
     setRecordLocked(!mayWrite());
+    enableReturnFlowBox();
+}
+
+// Only a record not yet released, whose residence lies outside the unit's municipality or
+// district, may be released here.
+void TFrmModelo::enableReturnFlowBox() {
     const QString nivel = LblFluxoRetorno->text();
-    DBChckBxFluxoRetorno->setEnabled(!SomenteLeitura && (nivel == QLatin1String("Distrito") ||
-                                                         nivel == QStringLiteral("Município")));
+    DBChckBxFluxoRetorno->setEnabled(
+        access != RecordAccess::Released &&
+        (nivel == QLatin1String("Distrito") || nivel == QStringLiteral("Município")));
 }
 
 void TFrmModelo::enableTopRow(std::initializer_list<ui::Control*> others, bool enabled) {

@@ -79,9 +79,13 @@ TFrmModelo::SaveOutcome TFrmModelo::saveNotification() {
     }
 
     // Everything the save writes commits together or not at all; on failure the record stays
-    // on screen as typed, and Salvar can simply be pressed again.
+    // on screen as typed, and Salvar can simply be pressed again. An earlier save or deletion
+    // whose outcome was not known, found done, ends this one as its own success.
     try {
         data::Transaction transacao(dm_.connection());
+        if (transacao.finishedEarlierAction()) {
+            return SaveOutcome::Stored;
+        }
         transacao.keep(dm_.ClntDtStNotificacao);
         storeNotification();
         transacao.commit();

@@ -386,6 +386,7 @@ private:
     RecordAccess accessFor(const QString& storedLock) const;
     // The buttons, fields and return-flow box as the record's access leaves them.
     void showRecordAccess();
+    void enableReturnFlowBox();
     // The five buttons of the top row and the others given; Salvar, Excluir and Cancelar only as
     // far as the record's access allows.
     void enableTopRow(std::initializer_list<ui::Control*> others, bool enabled);

@@ -21,7 +21,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compi
     -DKORVA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
-# The pooled scenario runs repeat the scenarios through PgBouncer: the program's code is the same,
-# so the plain build's run covers them. The screen reader's test runs the window on an X server
-# with the accessibility bus, whose libraries keep what they allocate: the plain run covers it.
-ctest --output-on-failure -j "$(nproc)" --timeout 900 -E '^pooled/|^app_window_reader_test$'
+# The pooled scenario runs repeat the scenarios through PgBouncer, and the lost-link table repeats
+# the same writes at every statement: the program's code is the same, so the plain build's run
+# covers them (the other flaky-network tests run here). The screen reader's test runs the window
+# on an X server with the accessibility bus, whose libraries keep what they allocate: the plain
+# run covers it.
+ctest --output-on-failure -j "$(nproc)" --timeout 900 -E '^pooled/|LostLinkTable|^app_window_reader_test$'

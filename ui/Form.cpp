@@ -138,6 +138,10 @@ void Form::dispatch(const QString& handler, const std::function<void()>& call) {
 }
 
 void Form::runInput(const std::function<void()>& call) {
+    // A view kept alive while a statement waits must not start another action meanwhile.
+    if (waiting_) {
+        return;
+    }
     runCaught(name_, call);
 }
 

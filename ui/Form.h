@@ -185,8 +185,11 @@ public:
     void dispatch(const QString& handler, const std::function<void()>& call);
     // Runs what the view asks of the form (a key, a click, a grid fetching the rest of its rows)
     // with its exceptions caught as a handler's, though it is no handler: the handlers it runs
-    // are the outermost ones, so an end requested by one takes effect as it returns.
+    // are the outermost ones, so an end requested by one takes effect as it returns. Nothing
+    // runs while the form waits for the database.
     void runInput(const std::function<void()>& call);
+    // A statement of one of the form's handlers is waiting for the database (ui/WaitIndicator.h).
+    bool isWaiting() const { return waiting_; }
 
 protected:
     // A database fault left a handler. A form whose users must hear of it (a lookup or a load
@@ -204,6 +207,7 @@ private:
     friend class Control;
     friend class PageControl;
     friend class Timer;
+    friend class WaitIndicator;
 
     enum class Move { Code, TabForward, TabBackward };
 
@@ -261,6 +265,7 @@ private:
     bool querying_ = false; // onCloseQuery is running
     bool closeRan_ = false;
     qint64 elapsed_ = 0;
+    bool waiting_ = false;
 };
 
 } // namespace ui

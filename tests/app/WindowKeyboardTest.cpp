@@ -135,6 +135,14 @@ TEST_F(WindowKeyboard, TheTitleNamesTheCaseAndShowsUnsavedChanges) {
     EXPECT_EQ(view->windowTitle(), "Notificação/Conclusão - Dengue (A90) - nº 0000123 *");
 }
 
+// A record opened read-only holds nothing Sair would offer to save: no star.
+TEST_F(WindowKeyboard, AReadOnlyRecordShowsNoUnsavedStar) {
+    QString launch = windowtest::storedCaseLaunch;
+    launch.replace(QLatin1String("@1"), QLatin1String("@9"));
+    ASSERT_NE(openWindow(launch), nullptr);
+    EXPECT_EQ(view->windowTitle(), "Notificação/Conclusão - Dengue (A90) - nº 0000123");
+}
+
 TEST_F(WindowKeyboard, TabFromTheRemarksGoesBackToTheFirstFieldOfThePage) {
     ui::Form& form = openStoredCase();
     focusOnPage(form, "TabSheet2", "DBMemo1");

@@ -43,17 +43,24 @@ protected:
             5000);
     }
 
+    // Closes the next message box with its OK button once the reader has heard the box take the
+    // focus: a box closed before it is heard gives the field nothing to be heard again after.
+    void closeTheNextBoxOnceHeard(QString& seen) {
+        windowtest::whenModalOpens<QMessageBox>([this, &seen](QMessageBox& box) {
+            seen = box.text();
+            QTest::qWaitFor(
+                [&] {
+                    const QStringList lines = heard();
+                    return !lines.isEmpty() && lines.last().startsWith("push button|");
+                },
+                5000);
+            box.buttons().first()->click();
+        });
+    }
+
     gui::QtMessageBoxes realBoxes;
     int mark_ = 0;
 };
-
-// Closes the next message box with its OK button once it is up.
-void closeTheNextBox(QString& seen) {
-    windowtest::whenModalOpens<QMessageBox>([&seen](QMessageBox& box) {
-        seen = box.text();
-        box.buttons().first()->click();
-    });
-}
 
 TEST_F(WindowScreenReader, AfterAMessageBoxTheFieldIsHeardAgainAndEveryMoveAfterIt) {
     ui::Form* opened = openWindow(QStringLiteral("X*APPEND+120-80#A90&&&@1"), &realBoxes);
@@ -71,7 +78,7 @@ TEST_F(WindowScreenReader, AfterAMessageBoxTheFieldIsHeardAgainAndEveryMoveAfter
     // A date that is no date: the box, and the field is the one heard again after it.
     markHeard();
     QString warning;
-    closeTheNextBox(warning);
+    closeTheNextBoxOnceHeard(warning);
     form.typeText("99999999");
     EXPECT_EQ(warning, "Data inválida!");
     EXPECT_EQ(form.focused(), &form.control("DBEdtDataNotificacao"));

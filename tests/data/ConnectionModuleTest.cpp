@@ -233,7 +233,7 @@ TEST(TDMConexao, TheBackupTableIsCreatedWholeOnlyWhenMissing) {
     auto first = TDMConexao::create(folder.path(), boxes, recordingInto(tables));
     ASSERT_NE(first, nullptr);
     // No role korva on the test cluster: no grants to it.
-    QStringList expected = {askForTheTable, "BEGIN"};
+    QStringList expected = {askForTheTable, "BEGIN", datatest::transactionBounds};
     expected += data::backupTableStatements();
     expected += QStringList{"select to_regrole($1) is not null", "COMMIT"};
     EXPECT_EQ(datatest::recordedTexts(first->SQLCnctnKorvaNet()), expected);
@@ -291,8 +291,8 @@ TEST(TDMConexao, ABackupTableItMayNotCreateIsSaidOnceAndTheStartGoesOn) {
               "for schema public");
     // The first refusal ends the attempt: nothing more is tried in the failed transaction.
     EXPECT_EQ(datatest::recordedTexts(module->SQLCnctnKorvaNet()),
-              QStringList({askForTheTable, "BEGIN", data::backupTableStatements().first(),
-                           "ROLLBACK", askForTheTable}));
+              QStringList({askForTheTable, "BEGIN", datatest::transactionBounds,
+                           data::backupTableStatements().first(), "ROLLBACK", askForTheTable}));
     EXPECT_EQ(db.scalar("select to_regclass('public.sq_backup') is null"), "t");
     EXPECT_EQ(tables[data::Table::Configuracao], "dbkorva.tb_configuracao");
     module.reset();

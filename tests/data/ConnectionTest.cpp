@@ -126,11 +126,11 @@ TEST(Connection, RecordsEveryStatementWithItsParametersWhileAsked) {
     connection->stopRecording();
     connection->exec("select 3");
 
-    ASSERT_EQ(connection->recorded().size(), 3);
+    ASSERT_EQ(connection->recorded().size(), 4);
     EXPECT_EQ(connection->recorded()[0].sql, "select $1, $2");
     EXPECT_EQ(connection->recorded()[0].params, QList<data::Value>({"a'b", std::nullopt}));
     EXPECT_EQ(datatest::recordedTexts(*connection),
-              QStringList({"select $1, $2", "BEGIN", "ROLLBACK"}));
+              QStringList({"select $1, $2", "BEGIN", datatest::transactionBounds, "ROLLBACK"}));
 }
 
 TEST(Connection, ValuesCannotAddConnectionOptions) {

@@ -16,6 +16,12 @@ inline std::unique_ptr<data::Connection> connectTo(const testsupport::TestDataba
                                    testsupport::TestDatabase::port()});
 }
 
+// What every transaction sends after BEGIN: its id and its bounds.
+inline const QString transactionBounds =
+    QStringLiteral("select txid_current(), set_config('statement_timeout', $1, true),"
+                   " set_config('lock_timeout', $2, true),"
+                   " set_config('idle_in_transaction_session_timeout', $3, true)");
+
 // The texts of the statements recorded so far.
 inline QStringList recordedTexts(const data::Connection& connection) {
     QStringList texts;

@@ -18,12 +18,15 @@ protected:
         SaveTest::TearDown();
     }
 
-    void writeProfile(const QString& hosts, const QString& ports) {
+    // more: further lines of section CONEXAO.
+    void writeProfile(const QString& hosts, const QString& ports,
+                      const QString& database = QStringLiteral("korva"),
+                      const QString& more = QString()) {
         QFile profile(QDir(folder.path()).filePath(QStringLiteral("KorvaNet.ini")));
-        ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-        profile.write(QStringLiteral("[CONEXAO]\nHostname=%1\nDatabase=korva\n"
-                                     "Drivername=POSTGRESQL\nUsername=postgres\nPort=%2\n")
-                          .arg(hosts, ports)
+        ASSERT_TRUE(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        profile.write(QStringLiteral("[CONEXAO]\nHostname=%1\nDatabase=%3\n"
+                                     "Drivername=POSTGRESQL\nUsername=postgres\nPort=%2\n%4\n")
+                          .arg(hosts, ports, database, more)
                           .toUtf8());
     }
 

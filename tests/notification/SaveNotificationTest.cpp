@@ -216,12 +216,14 @@ TEST_F(SaveTest, AFailedApplyShowsTheErrorAndKeepsEverythingTypedForTheNextSave)
     EXPECT_EQ(n.changeCount(), 0);
 }
 
-// The statements the save sends, without transaction control and table descriptions.
+// The statements the save sends, without transaction control (its id and bounds included) and
+// table descriptions.
 QList<data::Connection::Statement> saveStatements(const data::Connection& connection) {
     QList<data::Connection::Statement> statements;
     for (const auto& statement : connection.recorded()) {
         const QString verb = statement.sql.section(QLatin1Char(' '), 0, 0).toUpper();
         if (!QSet<QString>{"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE"}.contains(verb) &&
+            !statement.sql.startsWith(QLatin1String("select txid_current(), set_config(")) &&
             !statement.sql.contains(QLatin1String("pg_catalog."))) {
             statements.append(statement);
         }
