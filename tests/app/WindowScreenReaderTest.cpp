@@ -48,12 +48,13 @@ protected:
     void closeTheNextBoxOnceHeard(QString& seen) {
         windowtest::whenModalOpens<QMessageBox>([this, &seen](QMessageBox& box) {
             seen = box.text();
-            QTest::qWaitFor(
+            // A box not heard in time is closed all the same: the checks on what was heard fail.
+            static_cast<void>(QTest::qWaitFor(
                 [&] {
                     const QStringList lines = heard();
                     return !lines.isEmpty() && lines.last().startsWith("push button|");
                 },
-                5000);
+                5000));
             box.buttons().first()->click();
         });
     }
