@@ -48,13 +48,13 @@ protected:
     void closeTheNextBoxOnceHeard(QString& seen) {
         windowtest::whenModalOpens<QMessageBox>([this, &seen](QMessageBox& box) {
             seen = box.text();
-            // A box not heard in time is closed all the same: the checks on what was heard fail.
-            static_cast<void>(QTest::qWaitFor(
+            const bool heardTheBox = QTest::qWaitFor(
                 [&] {
                     const QStringList lines = heard();
                     return !lines.isEmpty() && lines.last().startsWith("push button|");
                 },
-                5000));
+                5000);
+            EXPECT_TRUE(heardTheBox) << heard().join(" / ").toStdString();
             box.buttons().first()->click();
         });
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalSteps.h"
 #include "TestDatabase.h"
 #include "app/Program.h"
 #include "app/ProgramWindow.h"
@@ -10,8 +11,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -48,20 +47,7 @@ inline void storeConcludedCase(const testsupport::TestDatabase& db) {
         " 'VIAJOU A SAO PAULO NA SEMANA ANTERIOR')");
 }
 
-// Once a modal window of the kind is up (a message box, the print preview), runs the step with it.
-template <class Modal> void whenModalOpens(std::function<void(Modal&)> step) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, step = std::move(step)] {
-        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-        if (modal == nullptr) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        step(*modal);
-    });
-    poll->start(20);
-}
+using testsupport::whenModalOpens;
 
 // The stored case made whole enough to be saved as it stands: a date of first symptoms and the
 // notifying unit.

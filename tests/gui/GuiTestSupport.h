@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ModalSteps.h"
 #include "QtPrinters.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 
@@ -28,18 +28,10 @@ inline QApplication& application() {
 
 // Once the modal preview is open, runs the step with it and closes it.
 inline void whilePreviewOpen(const std::function<void(QPrintPreviewDialog&)>& step) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        step(*dialog);
-        dialog->reject();
+    testsupport::whenModalOpens<QPrintPreviewDialog>([step](QPrintPreviewDialog& dialog) {
+        step(dialog);
+        dialog.reject();
     });
-    poll->start(10);
 }
 
 } // namespace guitest
