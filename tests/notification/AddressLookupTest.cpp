@@ -40,10 +40,8 @@ TEST_F(Lookups, DistrictsOfThisSystemOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.nome + "/" + c.codigo).toStdString());
-        const Matches found = find(PlaceKind::Distrito, {c.nome, c.codigo, {}}, inBrasilia(false));
-        EXPECT_EQ(found.place.name, c.expectedNome);
-        EXPECT_EQ(found.place.code, c.expectedCodigo);
-        EXPECT_EQ(found.rows, c.rows);
+        expectFound(find(PlaceKind::Distrito, {c.nome, c.codigo, {}}, inBrasilia(false)),
+                    c.expectedNome, c.expectedCodigo, c.rows);
         EXPECT_EQ(dm->ClntDtStSeleciona.rowCount(), c.rows);
     }
 
@@ -75,17 +73,13 @@ TEST_F(Lookups, Neighbourhoods) {
         if (!c.distrito.isEmpty()) {
             scope.distrito = c.distrito;
         }
-        const Matches found = find(PlaceKind::Bairro, {c.nome, c.codigo, {}}, scope);
-        EXPECT_EQ(found.place.name, c.expectedNome);
-        EXPECT_EQ(found.place.code, c.expectedCodigo);
-        EXPECT_EQ(found.rows, c.rows);
+        expectFound(find(PlaceKind::Bairro, {c.nome, c.codigo, {}}, scope), c.expectedNome,
+                    c.expectedCodigo, c.rows);
     }
 }
 
 TEST_F(Lookups, ANeighbourhoodSearchByPercentListsAllAndDropsThePercent) {
-    f->DBEdtUFResidencia->setText("53");
-    f->EdtNomeMunicipioResidencia->setText("BRASILIA");
-    f->DBEdtCodMunicipioResidencia->setText("530010");
+    residenceInBrasilia();
     ASSERT_TRUE(f->setFocus(*f->DBEdtNomeBairro));
     f->typeText("%");
     f->pressKey(ui::keys::Tab);
@@ -114,10 +108,8 @@ TEST_F(Lookups, StreetsComeFromTheRegisterWhenItIsKept) {
         if (!c.bairro.isEmpty()) {
             scope.locality = c.bairro;
         }
-        const Matches found = find(PlaceKind::Logradouro, {c.nome, c.codigo, {}}, scope);
-        EXPECT_EQ(found.place.name, c.expectedNome);
-        EXPECT_EQ(found.place.code, c.expectedCodigo);
-        EXPECT_EQ(found.rows, c.rows);
+        expectFound(find(PlaceKind::Logradouro, {c.nome, c.codigo, {}}, scope), c.expectedNome,
+                    c.expectedCodigo, c.rows);
     }
 
     Scope saoPaulo;
@@ -167,9 +159,7 @@ TEST_F(Lookups, CountriesByNameOrCode) {
 }
 
 TEST_F(Lookups, GeographicFieldsWithinTheStreetOrTheNeighbourhood) {
-    f->DBEdtUFResidencia->setText("53");
-    f->EdtNomeMunicipioResidencia->setText("BRASILIA");
-    f->DBEdtCodMunicipioResidencia->setText("530010");
+    residenceInBrasilia();
 
     f->DBEdtCodBairro->setText("1001");
     f->DBEdtCodLogradouro->setText("1101");

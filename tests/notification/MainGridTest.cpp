@@ -258,9 +258,7 @@ TEST_F(MainGrid, EnterThatOpensTheGridSendsItsLookupOnce) {
 }
 
 TEST_F(MainGrid, AGeographicFieldPickStoresTheCode) {
-    f->DBEdtUFResidencia->setText("53");
-    f->EdtNomeMunicipioResidencia->setText("BRASILIA");
-    f->DBEdtCodMunicipioResidencia->setText("530010");
+    residenceInBrasilia();
     f->DBEdtCodBairro->setText("1001");
     ASSERT_TRUE(f->setFocus(*f->EdtGeocampo1));
     f->typeText("%");

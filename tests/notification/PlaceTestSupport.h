@@ -37,6 +37,21 @@ protected:
         return query(kind, typed, scope);
     }
 
+    // What a query found: the one place (empty names for none or several) and how many rows.
+    static void expectFound(const notification::Matches& found, const QString& name,
+                            const QString& code, int rows) {
+        EXPECT_EQ(found.place.name, name);
+        EXPECT_EQ(found.place.code, code);
+        EXPECT_EQ(found.rows, rows);
+    }
+
+    // The residence lies in Brasília, as if its UF and municipality had been picked.
+    void residenceInBrasilia() {
+        f->DBEdtUFResidencia->setText("53");
+        f->EdtNomeMunicipioResidencia->setText("BRASILIA");
+        f->DBEdtCodMunicipioResidencia->setText("530010");
+    }
+
     // The user types text into the field, over what it held, and presses Enter.
     void enterIn(ui::Edit& field, const QString& text) {
         ASSERT_TRUE(f->setFocus(field));
