@@ -78,14 +78,31 @@ Matches PlaceQuery::operator()(PlaceKind kind, const Place& typed, const Scope& 
         return refused;
     }
 
-    // In the order of PlaceKind.
-    static constexpr Builder builders[] = {
-        &PlaceQuery::codeAndName, &PlaceQuery::municipality, &PlaceQuery::unit,
-        &PlaceQuery::district,    &PlaceQuery::locality,     &PlaceQuery::locality,
-        &PlaceQuery::codeAndName, &PlaceQuery::locality,     &PlaceQuery::locality,
-    };
+    // A switch rather than a table indexed by the kind: the sanitizers' bounds check misreads an
+    // index into a table of member pointers.
+    Builder build = &PlaceQuery::codeAndName;
+    switch (kind) {
+    case PlaceKind::Municipio:
+        build = &PlaceQuery::municipality;
+        break;
+    case PlaceKind::Unidade:
+        build = &PlaceQuery::unit;
+        break;
+    case PlaceKind::Distrito:
+        build = &PlaceQuery::district;
+        break;
+    case PlaceKind::Bairro:
+    case PlaceKind::Logradouro:
+    case PlaceKind::Geocampo1:
+    case PlaceKind::Geocampo2:
+        build = &PlaceQuery::locality;
+        break;
+    case PlaceKind::UF:
+    case PlaceKind::Pais:
+        break;
+    }
     data::RecordBuffer& selecao = begin();
-    (this->*builders[static_cast<int>(kind)])(selecao, kind, typed, scope);
+    (this->*build)(selecao, kind, typed, scope);
     return run(kind, selecao);
 }
 
