@@ -1,24 +1,15 @@
 #pragma once
 
+#include "common/ControlPlace.h"
 #include "common/FieldCaption.h"
 #include "common/FindByName.h"
 
-// The fixed places of the investigation page's controls, in pixels, inside its scroll box: the
-// fields sit on the boxes of the page's background picture, which the picture tool draws from
-// this same table. Plain data without Qt, so that the tool can share it.
-
 namespace conclusion {
 
-struct InvestigationPlace {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using common::ControlPlace;
 
-// The edits of the page, in tab order.
-inline constexpr InvestigationPlace investigationFields[] = {
+// The places of the investigation page's controls inside its scroll box.
+inline constexpr ControlPlace investigationLayout[] = {
     {"DBdtDataInvestigacao", 89, 26, 60, 18},
     {"DBdtClassificacaoFinal", 378, 5, 14, 15},
     {"DBdtCriterioConfirmacao", 704, 8, 14, 14},
@@ -38,28 +29,16 @@ inline constexpr InvestigationPlace investigationFields[] = {
     {"DBdtDataObito", 82, 200, 60, 18},
     {"DBdtDataEncerramento", 268, 200, 60, 18},
     {"DBMemo1", 3, 280, 737, 133},
+    // The red captions that the form lays over the picture of the place of infection.
+    {"LblUFInfeccao", 454, 66, 16},
+    {"LblPaisInfeccao", 496, 66, 26},
+    {"LblDistritoInfeccao", 390, 109, 44},
+    {"LblBairroInfeccao", 591, 107, 36},
+    {"LblMunicipioInfeccao", 56, 107, 56},
+    {"LblCodMunicipioInfeccao", 262, 110, 80},
+    // The red frame around the neighbourhood of infection.
+    {"ShpBairroInfeccao", 585, 119, 157, 25},
 };
-
-struct InvestigationLabel {
-    const char* name;
-    const char* caption; // UTF-8
-    int left;
-    int top;
-    int width;
-};
-
-// The red captions that the form lays over the picture of the place of infection.
-inline constexpr InvestigationLabel investigationLabels[] = {
-    {"LblUFInfeccao", "UF", 454, 66, 16},
-    {"LblPaisInfeccao", "País", 496, 66, 26},
-    {"LblDistritoInfeccao", "Distrito", 390, 109, 44},
-    {"LblBairroInfeccao", "Bairro", 591, 107, 36},
-    {"LblMunicipioInfeccao", "Município", 56, 107, 56},
-    {"LblCodMunicipioInfeccao", "Código (IBGE)", 262, 110, 80},
-};
-
-// The red frame around the neighbourhood of infection.
-inline constexpr InvestigationPlace bairroInfeccaoFrame = {"ShpBairroInfeccao", 585, 119, 157, 25};
 
 inline constexpr int investigationPictureLeft = 2;
 inline constexpr int investigationPictureTop = 2;
@@ -92,9 +71,9 @@ inline constexpr FieldCaption investigationCaptions[] = {
     {"DBMemo1", "Observações"},
 };
 
-// The place of a field of the table; nullptr when it has none.
-constexpr const InvestigationPlace* findInvestigationPlace(const char* name) {
-    return common::findByName(investigationFields, name);
+// The place of a control of the page; nullptr when it has none.
+constexpr const ControlPlace* findInvestigationPlace(const char* name) {
+    return common::findByName(investigationLayout, name);
 }
 
 } // namespace conclusion

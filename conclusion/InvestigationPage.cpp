@@ -5,8 +5,6 @@
 #include "ui/Colors.h"
 #include "ui/ControlTable.h"
 
-#include <string_view>
-
 namespace conclusion {
 
 namespace {
@@ -52,28 +50,19 @@ constexpr ui::EditDef<TFrmConclusao> investigationEdits[] = {
     {&TFrmConclusao::DBMemo1, "DBMemo1", Kind::Memo, "ds_observacao", 255, 0},
 };
 
-// Each edit takes the place of its own name: the two tables are read side by side.
-constexpr bool placesFollowTheEdits() {
-    if (std::size(investigationEdits) != std::size(investigationFields)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < std::size(investigationEdits); ++i) {
-        if (std::string_view(investigationEdits[i].name) != investigationFields[i].name) {
-            return false;
-        }
-    }
-    return true;
-}
+static_assert(common::everyRowPlaced(investigationEdits, findInvestigationPlace));
 
-static_assert(placesFollowTheEdits());
-
-ui::Control* TFrmConclusao::*const labelMembers[] = {
-    &TFrmConclusao::LblUFInfeccao,        &TFrmConclusao::LblPaisInfeccao,
-    &TFrmConclusao::LblDistritoInfeccao,  &TFrmConclusao::LblBairroInfeccao,
-    &TFrmConclusao::LblMunicipioInfeccao, &TFrmConclusao::LblCodMunicipioInfeccao,
+// The red captions over the place of infection.
+constexpr ui::LabelDef<TFrmConclusao> investigationLabels[] = {
+    {&TFrmConclusao::LblUFInfeccao, "LblUFInfeccao", "UF"},
+    {&TFrmConclusao::LblPaisInfeccao, "LblPaisInfeccao", "País"},
+    {&TFrmConclusao::LblDistritoInfeccao, "LblDistritoInfeccao", "Distrito"},
+    {&TFrmConclusao::LblBairroInfeccao, "LblBairroInfeccao", "Bairro"},
+    {&TFrmConclusao::LblMunicipioInfeccao, "LblMunicipioInfeccao", "Município"},
+    {&TFrmConclusao::LblCodMunicipioInfeccao, "LblCodMunicipioInfeccao", "Código (IBGE)"},
 };
 
-static_assert(std::size(labelMembers) == std::size(investigationLabels));
+static_assert(common::everyRowPlaced(investigationLabels, findInvestigationPlace));
 
 } // namespace
 
@@ -115,29 +104,25 @@ void TFrmConclusao::createInvestigationPage() {
     ImgInvestigacao->setGeometry(investigationPictureLeft, investigationPictureTop,
                                  investigationPictureWidth, investigationPictureHeight);
     for (std::size_t i = 0; i < std::size(investigationEdits); ++i) {
-        const InvestigationPlace& place = investigationFields[i];
-        ui::Edit& edit =
-            ui::createEdit(*this, investigationEdits[i], ScrollBox2, dm_.ClntDtStNotificacao);
-        edit.setGeometry(place.left, place.top, place.width, place.height);
+        const ui::EditDef<TFrmConclusao>& def = investigationEdits[i];
+        ui::Edit& edit = ui::createEdit(*this, def, ScrollBox2, dm_.ClntDtStNotificacao);
+        ui::placeControl(edit, *findInvestigationPlace(def.name));
         edit.setTabOrder(static_cast<int>(i));
         edit.setFont(ui::Font{true, ui::clNavy});
         edit.setColor(edit.isVisible() ? ui::HighlightOther : ui::clRed);
     }
 
     ShpBairroInfeccao =
-        &add<ui::Control>(Kind::Shape, QString::fromLatin1(bairroInfeccaoFrame.name), ScrollBox2);
-    ShpBairroInfeccao->setGeometry(bairroInfeccaoFrame.left, bairroInfeccaoFrame.top,
-                                   bairroInfeccaoFrame.width, bairroInfeccaoFrame.height);
+        &add<ui::Control>(Kind::Shape, QStringLiteral("ShpBairroInfeccao"), ScrollBox2);
+    ui::placeControl(*ShpBairroInfeccao, *findInvestigationPlace("ShpBairroInfeccao"));
     ShpBairroInfeccao->setColor(ui::clRed);
     ShpBairroInfeccao->setVisible(false);
 }
 
 void TFrmConclusao::createInvestigationLabels() {
-    for (std::size_t i = 0; i < std::size(investigationLabels); ++i) {
-        const InvestigationLabel& def = investigationLabels[i];
-        ui::Control& label =
-            ui::createLabel(*this, ScrollBox2, def.name, def.caption, def.left, def.top, def.width);
-        this->*labelMembers[i] = &label;
+    ui::createLabels(*this, ScrollBox2, investigationLabels, findInvestigationPlace);
+    for (const auto& def : investigationLabels) {
+        ui::Control& label = *(this->*def.member);
         label.setFont(ui::Font{true, ui::clRed});
         label.setColor(ui::clWhite);
     }

@@ -104,39 +104,30 @@ const ui::EditDef<TFrmModelo> pageEdits[] = {
     {&TFrmModelo::DBEdtCodPais, "DBEdtCodPais", Kind::DBEdit, "co_pais_residencia", 3, Hidden},
 };
 
-struct LabelDef {
-    ui::Control* TFrmModelo::*member;
-    const char* name;
-    const char* caption;
-    int left; // where TamanhoCampoForm does not place the label
-    int top;
-    int width;
+// The page's caption labels; their places are in PageLayout.h.
+constexpr ui::LabelDef<TFrmModelo> pageLabels[] = {
+    {&TFrmModelo::lblNomeAgravo, "lblNomeAgravo", ""},
+    {&TFrmModelo::lblCodAgravo, "lblCodAgravo", ""},
+    {&TFrmModelo::LblDataSintomas, "LblDataSintomas", "Data de Primeiros Sintomas"},
+    {&TFrmModelo::LblSemanaEpiPrimeirosSintomas, "LblSemanaEpiPrimeirosSintomas",
+     "Primeiros Sintomas"},
+    {&TFrmModelo::LblSemanaEpidemiologica, "LblSemanaEpidemiologica", "Semana Epidemiológica"},
+    {&TFrmModelo::LblSemanaEpiNotificacaoNotificacao, "LblSemanaEpiNotificacaoNotificacao",
+     "Notificação"},
+    {&TFrmModelo::LblUFNotificacao, "LblUFNotificacao", "UF"},
+    {&TFrmModelo::LblMunicipioNotificacao, "LblMunicipioNotificacao", "Município de Notificação"},
+    {&TFrmModelo::LblCodMunicipioNotificacao, "LblCodMunicipioNotificacao", "Código (IBGE)"},
+    {&TFrmModelo::LblUnidadeNotificacao, "LblUnidadeNotificacao",
+     "Unidade de Saúde (ou outra fonte notificadora)"},
+    {&TFrmModelo::LblCodUnidadeNotificacao, "LblCodUnidadeNotificacao", "Código"},
+    {&TFrmModelo::LblBairroResidencia, "LblBairroResidencia", "Bairro"},
+    {&TFrmModelo::LblLogradouroResidencia, "LblLogradouroResidencia",
+     "Logradouro (rua, avenida,...)"},
+    {&TFrmModelo::LblGeocampo1, "LblGeocampo1", "Geocampo1"},
+    {&TFrmModelo::LblGeocampo2, "LblGeocampo2", "Geocampo2"},
 };
 
-const LabelDef pageLabels[] = {
-    {&TFrmModelo::lblNomeAgravo, "lblNomeAgravo", "", 0, 0, 0},
-    {&TFrmModelo::lblCodAgravo, "lblCodAgravo", "", 0, 0, 0},
-    {&TFrmModelo::LblDataSintomas, "LblDataSintomas", "Data de Primeiros Sintomas", 0, 0, 0},
-    {&TFrmModelo::LblSemanaEpiPrimeirosSintomas, "LblSemanaEpiPrimeirosSintomas",
-     "Primeiros Sintomas", 0, 0, 0},
-    {&TFrmModelo::LblSemanaEpidemiologica, "LblSemanaEpidemiologica", "Semana Epidemiológica", 0, 0,
-     0},
-    {&TFrmModelo::LblSemanaEpiNotificacaoNotificacao, "LblSemanaEpiNotificacaoNotificacao",
-     "Notificação", 0, 0, 0},
-    {&TFrmModelo::LblUFNotificacao, "LblUFNotificacao", "UF", 0, 0, 0},
-    {&TFrmModelo::LblMunicipioNotificacao, "LblMunicipioNotificacao", "Município de Notificação", 0,
-     0, 0},
-    {&TFrmModelo::LblCodMunicipioNotificacao, "LblCodMunicipioNotificacao", "Código (IBGE)", 0, 0,
-     0},
-    {&TFrmModelo::LblUnidadeNotificacao, "LblUnidadeNotificacao",
-     "Unidade de Saúde (ou outra fonte notificadora)", 0, 0, 0},
-    {&TFrmModelo::LblCodUnidadeNotificacao, "LblCodUnidadeNotificacao", "Código", 0, 0, 0},
-    {&TFrmModelo::LblBairroResidencia, "LblBairroResidencia", "Bairro", 54, 443, 157},
-    {&TFrmModelo::LblLogradouroResidencia, "LblLogradouroResidencia",
-     "Logradouro (rua, avenida,...)", 252, 443, 369},
-    {&TFrmModelo::LblGeocampo1, "LblGeocampo1", "Geocampo1", 542, 481, 190},
-    {&TFrmModelo::LblGeocampo2, "LblGeocampo2", "Geocampo2", 50, 516, 191},
-};
+static_assert(common::everyRowPlaced(pageLabels, findPlace));
 
 } // namespace
 
@@ -234,10 +225,7 @@ void TFrmModelo::createNotificationPage() {
 }
 
 void TFrmModelo::createPageLabels() {
-    for (const LabelDef& def : pageLabels) {
-        this->*def.member = &ui::createLabel(*this, ScrollBox1, def.name, def.caption, def.left,
-                                             def.top, def.width);
-    }
+    ui::createLabels(*this, ScrollBox1, pageLabels, findPlace);
 }
 
 void TFrmModelo::createLookupButtons() {

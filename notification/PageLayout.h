@@ -1,22 +1,15 @@
 #pragma once
 
+#include "common/ControlPlace.h"
 #include "common/FieldCaption.h"
 #include "common/FindByName.h"
 
-// The fixed places of the notification page's controls, in pixels: the fields sit on the boxes
-// of the background picture, which the picture tool draws from this same table. Plain data
-// without Qt, so that the tool can share it.
-
 namespace notification {
 
-struct FieldPlace {
-    const char* name;
-    int left;
-    int top;
-    int width;
-};
+using common::ControlPlace;
 
-inline constexpr FieldPlace pageLayout[] = {
+// The places that TamanhoCampoForm gives the notification page's controls; each keeps its height.
+inline constexpr ControlPlace pageLayout[] = {
     {"PageControl1", 0, 44, 785},
     {"DBChckBxDuplicidade", 488, 5, 273},
     {"DBChckBxFluxoRetorno", 488, 22, 164},
@@ -70,6 +63,14 @@ inline constexpr FieldPlace pageLayout[] = {
     {"EdtTelefone", 89, 565, 119},
     {"DBEdtZona", 426, 552, 14},
     {"EdtNomePais", 475, 565, 268},
+};
+
+// The labels over the residence's boxes, placed where they are made.
+inline constexpr ControlPlace labelLayout[] = {
+    {"LblBairroResidencia", 54, 443, 157},
+    {"LblLogradouroResidencia", 252, 443, 369},
+    {"LblGeocampo1", 542, 481, 190},
+    {"LblGeocampo2", 50, 516, 191},
 };
 
 // Height of every edit box of the page.
@@ -134,9 +135,10 @@ inline constexpr FieldCaption pageCaptions[] = {
     {"FramSelInvestiga.DBGrdSeleciona", "Investigações", "Seleção da investigação"},
 };
 
-// The place of a control of the table; nullptr when it has none.
-constexpr const FieldPlace* findPlace(const char* name) {
-    return common::findByName(pageLayout, name);
+// The place of a control of the page; nullptr when it has none.
+constexpr const ControlPlace* findPlace(const char* name) {
+    const ControlPlace* laidOut = common::findByName(pageLayout, name);
+    return laidOut != nullptr ? laidOut : common::findByName(labelLayout, name);
 }
 
 } // namespace notification

@@ -21,11 +21,17 @@ Edit& createEdit(Form& form, Control* parent, const char* name, Kind kind, const
     return edit;
 }
 
-Control& createLabel(Form& form, Control* parent, const char* name, const char* caption, int left,
-                     int top, int width) {
+void placeControl(Control& control, const common::ControlPlace& place) {
+    const int height = place.height != 0 ? place.height : control.geometry().height();
+    control.setGeometry(place.left, place.top, place.width, height);
+}
+
+Control& createLabel(Form& form, Control* parent, const char* name, const char* caption,
+                     const common::ControlPlace& place) {
     auto& label = form.add<Control>(Kind::Label, QString::fromLatin1(name), parent);
     label.setText(QString::fromUtf8(caption));
-    label.setGeometry(left, top, width, labelHeight);
+    label.setGeometry(0, 0, 0, labelHeight);
+    placeControl(label, place);
     return label;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ControlPlace.h"
 #include "ui/Edit.h"
 
 namespace data {
@@ -51,8 +52,29 @@ Edit& createEdit(FormT& form, const EditDef<FormT>& def, Control* parent,
     return edit;
 }
 
+// One caption label of a page: the form's member that points to it, its name and its caption
+// (UTF-8). Its place is the page's, found by the name.
+template <class FormT> struct LabelDef {
+    Control* FormT::*member;
+    const char* name;
+    const char* caption;
+};
+
+// Moves control to place; a place without a height keeps the control's own.
+void placeControl(Control& control, const common::ControlPlace& place);
+
 // A caption label inside parent, of the pages' label height.
-Control& createLabel(Form& form, Control* parent, const char* name, const char* caption, int left,
-                     int top, int width);
+Control& createLabel(Form& form, Control* parent, const char* name, const char* caption,
+                     const common::ControlPlace& place);
+
+// The labels of a table inside parent, each at its place and the form's member set to it. The
+// page checks when it is built that placeOf knows every label.
+template <class FormT, std::size_t N>
+void createLabels(FormT& form, Control* parent, const LabelDef<FormT> (&labels)[N],
+                  common::PlaceOf placeOf) {
+    for (const LabelDef<FormT>& def : labels) {
+        form.*def.member = &createLabel(form, parent, def.name, def.caption, *placeOf(def.name));
+    }
+}
 
 } // namespace ui

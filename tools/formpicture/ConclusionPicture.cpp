@@ -60,7 +60,7 @@ QFont font(int pixelSize, bool bold) {
 }
 
 QRect fieldRect(const char* name) {
-    const conclusion::InvestigationPlace* place = conclusion::findInvestigationPlace(name);
+    const common::ControlPlace* place = conclusion::findInvestigationPlace(name);
     if (place == nullptr) {
         throw std::logic_error(std::string("no place for ") + name);
     }

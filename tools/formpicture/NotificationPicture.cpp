@@ -73,8 +73,8 @@ constexpr int residenceSectionTop = 404;
 const QColor ink(0x20, 0x20, 0x60);
 const QColor band(0xE4, 0xE4, 0xEC);
 
-const notification::FieldPlace& place(const char* name) {
-    const notification::FieldPlace* found = notification::findPlace(name);
+const common::ControlPlace& place(const char* name) {
+    const common::ControlPlace* found = notification::findPlace(name);
     if (found == nullptr) {
         throw std::logic_error(std::string("no place for ") + name);
     }
@@ -84,7 +84,7 @@ const notification::FieldPlace& place(const char* name) {
 QRect fieldRect(const Box& box) {
     QRect united;
     for (const char* name : box.fields) {
-        const notification::FieldPlace& field = place(name);
+        const common::ControlPlace& field = place(name);
         united |= QRect(field.left, field.top, field.width, notification::fieldHeight);
     }
     return united;
@@ -129,7 +129,7 @@ void drawBox(QPainter& painter, const Box& box) {
         captionAt = QPoint(frame.left() + 3, frame.top() + 1);
     }
     if (box.label != nullptr) {
-        const notification::FieldPlace& label = place(box.label);
+        const common::ControlPlace& label = place(box.label);
         captionAt = QPoint(label.left, label.top);
         frame |= QRect(label.left - 3, label.top - 1, captionWidth + 6, captionHeight);
     }
