@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FindByName.h"
+
 #include <cstddef>
 
 namespace common {
@@ -18,12 +20,11 @@ struct ControlPlace {
 // A page's lookup over its place tables.
 using PlaceOf = const ControlPlace* (*)(const char* name);
 
-// Whether every row of a control table has a place, so that a page can check its tables when the
-// program is built.
-template <typename Row, std::size_t N>
-constexpr bool everyRowPlaced(const Row (&rows)[N], PlaceOf placeOf) {
+// Whether every row of a control table has a place in one of the page's place tables.
+template <typename Row, std::size_t N, std::size_t... M>
+constexpr bool everyRowPlaced(const Row (&rows)[N], const ControlPlace (&... places)[M]) {
     for (const Row& row : rows) {
-        if (placeOf(row.name) == nullptr) {
+        if (!(hasName(places, row.name) || ...)) {
             return false;
         }
     }

@@ -50,7 +50,7 @@ constexpr ui::EditDef<TFrmConclusao> investigationEdits[] = {
     {&TFrmConclusao::DBMemo1, "DBMemo1", Kind::Memo, "ds_observacao", 255, 0},
 };
 
-static_assert(common::everyRowPlaced(investigationEdits, findInvestigationPlace));
+static_assert(common::everyRowPlaced(investigationEdits, investigationLayout));
 
 // The red captions over the place of infection.
 constexpr ui::LabelDef<TFrmConclusao> investigationLabels[] = {
@@ -62,7 +62,7 @@ constexpr ui::LabelDef<TFrmConclusao> investigationLabels[] = {
     {&TFrmConclusao::LblCodMunicipioInfeccao, "LblCodMunicipioInfeccao", "Código (IBGE)"},
 };
 
-static_assert(common::everyRowPlaced(investigationLabels, findInvestigationPlace));
+static_assert(common::everyRowPlaced(investigationLabels, investigationLayout));
 
 } // namespace
 

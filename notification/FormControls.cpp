@@ -127,7 +127,7 @@ constexpr ui::LabelDef<TFrmModelo> pageLabels[] = {
     {&TFrmModelo::LblGeocampo2, "LblGeocampo2", "Geocampo2"},
 };
 
-static_assert(common::everyRowPlaced(pageLabels, findPlace));
+static_assert(common::everyRowPlaced(pageLabels, pageLayout, labelLayout));
 
 } // namespace
 
